@@ -1,0 +1,2 @@
+// Placeholder until the Qt window layer lands.
+namespace ps { int qtHostPlaceholder = 0; }

@@ -1,0 +1,59 @@
+#pragma once
+// Plain text files in the current directory, named exactly as given.
+// Lines are written with CR LF; lines ending in LF alone read the same.
+// Bytes are kept as they are (no code-page conversion).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ps::files {
+
+// A name that stays in the current directory: not empty, no path separator,
+// not "." or "..", no control character. Every operation below refuses any
+// other name (reads find nothing, writes and deletions fail).
+bool safeName(std::string_view name);
+
+// The line that writing a whole number gives: " 4 " for 4.
+std::string wholeNumberLine(long n);
+
+// Replaces the file with these lines, each ending in CR LF: the lines go to a
+// temporary file in the same folder, which is flushed to disk and renamed over
+// the old one, so the file is always either the old one or the new one whole.
+// False when the name is refused or any step fails (the old file then stays).
+bool writeLines(const std::string& name, const std::vector<std::string>& lines);
+
+// Sequential reading of one file, item by item.
+class Reader {
+public:
+    // Opens and reads the whole file; false when it is missing, unreadable or
+    // the name is refused (the reader then gives no items).
+    bool open(const std::string& name);
+    bool isOpen() const { return open_; }
+    // Next item: blanks at the start skipped; it ends at a comma or at the end
+    // of the line, the next item following the comma or starting on the next
+    // line. An empty line gives the empty text. Nothing once past the end.
+    std::optional<std::string> readItem();
+    // Next item as a whole number (its leading value, rounded half to even);
+    // nothing once past the end.
+    std::optional<long> readWholeNumber();
+    // The rest of the current line, whole and commas included; nothing once
+    // past the end.
+    std::optional<std::string> readLine();
+    bool atEnd() const;
+
+private:
+    std::string data_;
+    std::size_t pos_ = 0;
+    bool open_ = false;
+};
+
+// A file of exactly this name exists in the current directory (one probe, no
+// listing).
+bool exists(const std::string& name);
+
+// Removes the file; false when the name is refused or it could not be removed.
+bool remove(const std::string& name);
+
+}  // namespace ps::files
