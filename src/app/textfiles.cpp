@@ -1,1 +1,198 @@
 #include "app/textfiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+
+#include "app/convert.h"
+
+namespace ps::files {
+
+namespace {
+
+// Every file the program keeps is a few lines long; anything bigger is not
+// one of ours and is refused rather than read into memory.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Creates a fresh temporary file beside the target. Opened with mode 0666 so
+// that the umask (and any default ACL) applies exactly as to a file created
+// in place; O_EXCL makes the name ours alone.
+int createTemp(const std::string& name, std::string& tempName) {
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 gen{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, sizeof kChars - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Long names are cut so that the temporary name stays within limits.
+        tempName = "." + name.substr(0, 64) + ".tmp-";
+        for (int i = 0; i < 8; ++i) tempName += kChars[pick(gen)];
+        int fd;
+        do {
+            fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool safeName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        // ':' would name a drive or a stream elsewhere; refusing it costs nothing.
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+    }
+    return true;
+}
+
+std::string wholeNumberLine(long n) { return " " + numberText(n) + " "; }
+
+bool writeLines(const std::string& name, const std::vector<std::string>& lines) {
+    if (!safeName(name)) return false;
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    std::string tempName;
+    const int fd = createTemp(name, tempName);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes);
+    if (ok) {
+        int r;
+        do r = ::fsync(fd);
+        while (r < 0 && errno == EINTR);
+        ok = r == 0;
+    }
+    // After EINTR the descriptor is gone on Linux and the data already synced.
+    if (::close(fd) != 0 && errno != EINTR) ok = false;
+    if (ok && ::rename(tempName.c_str(), name.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(tempName.c_str());
+        return false;
+    }
+    // Make the rename itself durable. The new file is in place whatever this
+    // gives (some file systems cannot sync a folder), so it is best effort.
+    const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool Reader::open(const std::string& name) {
+    data_.clear();
+    pos_ = 0;
+    pendingItem_ = false;
+    open_ = false;
+    if (!safeName(name)) return false;
+    // O_NONBLOCK: a pipe of that name must not hang the program in open().
+    int fd;
+    do {
+        fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= kMaxFileBytes;
+    std::string data;
+    char buf[8192];
+    while (ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else {
+            data.append(buf, static_cast<std::size_t>(n));
+            if (data.size() > kMaxFileBytes) ok = false;  // grew while being read
+        }
+    }
+    ::close(fd);
+    if (!ok) return false;
+    data_ = std::move(data);
+    open_ = true;
+    return true;
+}
+
+bool Reader::atEnd() const { return pos_ >= data_.size() && !pendingItem_; }
+
+std::size_t Reader::lineEnd(std::size_t from, std::size_t& next) const {
+    for (std::size_t i = from; i < data_.size(); ++i) {
+        if (data_[i] == '\n') {
+            next = i + 1;
+            return i > from && data_[i - 1] == '\r' ? i - 1 : i;
+        }
+    }
+    next = data_.size();
+    // A file cut off between CR and LF: the CR still ends the line.
+    if (next > from && data_[next - 1] == '\r') return next - 1;
+    return next;
+}
+
+std::optional<std::string> Reader::readItem() {
+    if (atEnd()) return std::nullopt;
+    pendingItem_ = false;
+    std::size_t next = 0;
+    const std::size_t end = lineEnd(pos_, next);
+    std::size_t start = pos_;
+    while (start < end && isBlank(data_[start])) ++start;
+    const std::size_t comma = std::string_view(data_).substr(start, end - start).find(',');
+    if (comma != std::string_view::npos) {
+        // The next item follows the comma on this same line, even an empty one.
+        pos_ = start + comma + 1;
+        pendingItem_ = true;
+        return data_.substr(start, comma);
+    }
+    pos_ = next;
+    return data_.substr(start, end - start);
+}
+
+std::optional<long> Reader::readWholeNumber() {
+    const auto item = readItem();
+    if (!item) return std::nullopt;
+    return leadingWhole(*item);
+}
+
+std::optional<std::string> Reader::readLine() {
+    if (atEnd()) return std::nullopt;
+    pendingItem_ = false;
+    std::size_t next = 0;
+    const std::size_t end = lineEnd(pos_, next);
+    std::string line = data_.substr(pos_, end - pos_);
+    pos_ = next;
+    return line;
+}
+
+bool exists(const std::string& name) {
+    if (!safeName(name)) return false;
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool remove(const std::string& name) {
+    if (!safeName(name)) return false;
+    return ::unlink(name.c_str()) == 0;
+}
+
+}  // namespace ps::files

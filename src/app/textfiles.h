@@ -10,9 +10,10 @@
 
 namespace ps::files {
 
-// A name that stays in the current directory: not empty, no path separator,
-// not "." or "..", no control character. Every operation below refuses any
-// other name (reads find nothing, writes and deletions fail).
+// A name that stays in the current directory: not empty, no path separator
+// ('/' or '\\'), not "." or "..", no control character, no ':' (a drive or a
+// stream on other systems). Every operation below refuses any other name
+// (reads find nothing, writes and deletions fail).
 bool safeName(std::string_view name);
 
 // The line that writing a whole number gives: " 4 " for 4.
@@ -27,26 +28,33 @@ bool writeLines(const std::string& name, const std::vector<std::string>& lines);
 // Sequential reading of one file, item by item.
 class Reader {
 public:
-    // Opens and reads the whole file; false when it is missing, unreadable or
-    // the name is refused (the reader then gives no items).
+    // Opens and reads the whole file; false when it is missing, unreadable,
+    // not a plain file, over 1 MiB (none of ours is) or the name is refused
+    // (the reader then gives no items).
     bool open(const std::string& name);
     bool isOpen() const { return open_; }
     // Next item: blanks at the start skipped; it ends at a comma or at the end
     // of the line, the next item following the comma or starting on the next
     // line. An empty line gives the empty text. Nothing once past the end.
+    // Blanks at the end of an item are kept, so a line reads back as written.
     std::optional<std::string> readItem();
     // Next item as a whole number (its leading value, rounded half to even);
     // nothing once past the end.
     std::optional<long> readWholeNumber();
-    // The rest of the current line, whole and commas included; nothing once
-    // past the end.
+    // The rest of the current line, whole and commas included, leading blanks
+    // kept, without its line end; nothing once past the end.
     std::optional<std::string> readLine();
     bool atEnd() const;
 
 private:
+    // Where the line starting at `from` ends (before CR LF or LF); `next` gets
+    // the start of the following line.
+    std::size_t lineEnd(std::size_t from, std::size_t& next) const;
+
     std::string data_;
     std::size_t pos_ = 0;
     bool open_ = false;
+    bool pendingItem_ = false;  // a comma ended the last item: one more follows on its line
 };
 
 // A file of exactly this name exists in the current directory (one probe, no
