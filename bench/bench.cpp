@@ -1,0 +1,282 @@
+// Start-up benchmark: the time from process start to the first frame of the
+// start screen, against a bare Qt window of the same size and against one
+// that draws a line of text (and so pays for the font database as well).
+// Offscreen; every run is a fresh child process: this program run again as
+// `ps_bench --child MODE`. The parent reads CLOCK_MONOTONIC just before it
+// spawns the child; the child prints "t1 <ns>" (CLOCK_MONOTONIC) once its
+// frame is painted. A child whose interval starts later prints "t0 <ns>" at
+// that moment as well: a mode that times the main menu, say, would wait for
+// the start screen's frame, print t0 as it presses Enter and t1 at the first
+// frame of the window named "Prizesifter7f". To measure something new, add a
+// child mode, a row to `measurements` and, given a yardstick, a comparison.
+//
+//   ps_bench [--runs N]
+
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/qt/look.h"
+#include "app/qt/qt_dialogs.h"
+#include "app/qt/qt_host.h"
+#include "app/start_screen.h"
+#include "resources/pictures.h"
+
+extern char** environ;
+
+namespace {
+
+std::int64_t now() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// ---- Child side -------------------------------------------------------------
+
+void report(const char* key, std::int64_t t) {
+    std::printf("%s %lld\n", key, static_cast<long long>(t));
+    std::fflush(stdout);
+}
+
+// Calls `then` once the first window that `which` accepts has been painted
+// whole: the paint event of a window comes before its children's, so the
+// moment is taken once that round of painting is over.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(std::function<bool(QWidget*)> which, std::function<void()> then)
+        : which_(std::move(which)), then_(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!done_ && e->type() == QEvent::Paint && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && which_(w)) {
+                done_ = true;
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, qApp, then_);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QWidget*)> which_;
+    std::function<void()> then_;
+    bool done_ = false;
+};
+
+[[noreturn]] void finish() {
+    report("t1", now());
+    std::_Exit(0);  // the child's teardown is no part of any measurement
+}
+
+int childBare(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    FirstFrame frame([](QWidget*) { return true; }, finish);
+    QWidget w;
+    w.resize(ps::toPixels(11910), ps::toPixels(8625));
+    w.show();
+    return QApplication::exec();
+}
+
+// A bare window that draws one line in the program's face: the yardstick
+// with the font database's own start-up cost in it.
+int childText(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    FirstFrame frame([](QWidget*) { return true; }, finish);
+    struct Window : QWidget {
+        void paintEvent(QPaintEvent*) override {
+            QPainter p(this);
+            p.setFont(ps::toQFont(ps::Font{}));
+            p.drawText(20, 20, "Prizesifter");
+        }
+    } w;
+    w.resize(ps::toPixels(11910), ps::toPixels(8625));
+    w.show();
+    return QApplication::exec();
+}
+
+// As main() starts the program.
+int childStart(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    FirstFrame frame([](QWidget*) { return true; }, finish);
+    QApplication::setApplicationName("Prizesifter");
+    QApplication::setWindowIcon(ps::pictureIcon("icon"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    ps::QtDialogs dialogs;
+    ps::App app(dialogs);
+    ps::QtHost host(app);
+    dialogs.setHost(&host);
+    app.start<ps::StartScreen>();
+    return QApplication::exec();
+}
+
+struct ChildMode {
+    const char* name;
+    int (*run)(int, char**);
+};
+
+const ChildMode childModes[] = {
+    {"bare", childBare},
+    {"text", childText},
+    {"start", childStart},
+};
+
+// ---- Parent side ------------------------------------------------------------
+
+struct Measurement {
+    const char* label;
+    const char* mode;
+};
+
+const Measurement measurements[] = {
+    {"start screen, process start to first frame", "start"},
+    {"bare window,  process start to first frame", "bare"},
+    {"bare window with a line of text, the same", "text"},
+};
+
+struct Comparison {
+    const char* measured;  // mode
+    const char* yardstick; // mode
+    double aim;            // at most this ratio
+};
+
+const Comparison comparisons[] = {
+    {"start", "bare", 1.3},
+    {"start", "text", 1.3},
+};
+
+std::string selfPath() {
+    std::vector<char> buf(4096);
+    const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    return n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : std::string();
+}
+
+// One child run: the interval in milliseconds, or nothing when it failed.
+std::optional<double> runChild(const std::string& self, const char* mode) {
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    std::string modeArg = mode;
+    char* args[] = {const_cast<char*>(self.c_str()), const_cast<char*>("--child"), modeArg.data(), nullptr};
+
+    pid_t pid = 0;
+    const std::int64_t spawned = now();
+    const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        return std::nullopt;
+    }
+    std::string text;
+    char chunk[512];
+    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+
+    std::optional<std::int64_t> t0, t1;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        const std::string line = text.substr(pos, end - pos);
+        long long v = 0;
+        if (std::sscanf(line.c_str(), "t0 %lld", &v) == 1) t0 = v;
+        if (std::sscanf(line.c_str(), "t1 %lld", &v) == 1) t1 = v;
+        pos = end + 1;
+    }
+    if (!t1) return std::nullopt;
+    return static_cast<double>(*t1 - t0.value_or(spawned)) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int parent(int runs) {
+    const std::string self = selfPath();
+    if (self.empty()) {
+        std::fprintf(stderr, "ps_bench: cannot find its own executable\n");
+        return 1;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::vector<std::vector<double>> times(std::size(measurements));
+    // One warm-up round, then the rounds that count; modes take turns so that
+    // a slow spell of the machine falls on all of them alike.
+    for (int round = -1; round < runs; ++round) {
+        for (std::size_t m = 0; m < std::size(measurements); ++m) {
+            const std::optional<double> t = runChild(self, measurements[m].mode);
+            if (!t) {
+                std::fprintf(stderr, "ps_bench: child '%s' failed\n", measurements[m].mode);
+                return 1;
+            }
+            if (round >= 0) times[m].push_back(*t);
+        }
+    }
+    std::printf("Start-up, offscreen, median of %d runs:\n", runs);
+    std::vector<double> medians;
+    for (std::size_t m = 0; m < std::size(measurements); ++m) {
+        const auto [lo, hi] = std::minmax_element(times[m].begin(), times[m].end());
+        medians.push_back(median(times[m]));
+        std::printf("  %-46s %8.2f ms  (min %.2f, max %.2f)\n", measurements[m].label, medians.back(), *lo, *hi);
+    }
+    auto medianOf = [&](const char* mode) {
+        for (std::size_t m = 0; m < std::size(measurements); ++m) {
+            if (std::strcmp(measurements[m].mode, mode) == 0) return medians[m];
+        }
+        return 0.0;
+    };
+    for (const Comparison& c : comparisons) {
+        const double ratio = medianOf(c.measured) / medianOf(c.yardstick);
+        std::printf("  ratio %s / %s: %.2f (aim: at most %.2f)%s\n", c.measured, c.yardstick, ratio, c.aim,
+                    ratio <= c.aim ? "" : "  ABOVE AIM");
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        for (const ChildMode& m : childModes) {
+            if (std::strcmp(argv[2], m.name) == 0) return m.run(argc, argv);
+        }
+        std::fprintf(stderr, "ps_bench: no child mode '%s'\n", argv[2]);
+        return 2;
+    }
+    int runs = 21;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+    }
+    return parent(runs);
+}

@@ -1,0 +1,107 @@
+#pragma once
+// One model control drawn as a child widget. It paints only from a copy of
+// the model's properties taken at the last sync, so a window never shows a
+// control half-way through a handler, and it never takes the keyboard focus:
+// the window keeps it and the model decides which control it belongs to.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <string>
+
+#include "app/form.h"
+
+class QScrollBar;
+
+namespace ps {
+
+class QtHost;
+
+// Where a control of this kind and look shows its picture, within `rect`.
+QRect pictureArea(Kind kind, bool flat, Border border, const QRect& rect);
+
+class ControlWidget : public QWidget {
+public:
+    ControlWidget(QtHost& host, Form& form, Control& control, QWidget* parent);
+
+    // Reads the model. Called by the host only while the form is open.
+    void sync();
+
+    // The character position nearest to x (widget coordinates) in a text box.
+    int cursorAt(int x) const;
+    // The list row at y (widget coordinates), or -1 outside the items.
+    int rowAt(int y) const;
+    int visibleRows() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    // The model's font as given; the face is looked up only when first drawn,
+    // so that making a window never waits on the font database.
+    struct FontSpec {
+        Font font;
+        bool operator==(const FontSpec& o) const {
+            return font.name == o.font.name && font.size == o.font.size && font.bold == o.font.bold &&
+                   font.italic == o.font.italic && font.underline == o.font.underline;
+        }
+    };
+    struct Look {
+        QRect geometry;
+        bool visible = false;
+        QColor back, fore;
+        bool transparent = false;
+        FontSpec font;
+        Align align = Align::Left;
+        Border border = Border::None;
+        bool flat = false;
+        QString text;  // text, caption
+        std::string picture;
+        QStringList items;
+        int listIndex = -1;
+        int topIndex = 0;
+        bool focused = false;
+        int cursor = 0;
+        bool wordWrap = false;
+        bool multiLine = false;
+        QString tooltip;
+        bool operator==(const Look&) const = default;
+    };
+
+    Look read() const;
+    const QFont& drawFont() const;
+    QFont fittedFont() const;
+    int borderWidth() const;
+    QRect innerRect() const;
+    QRect itemsRect() const;
+    int rowHeight() const;
+    void layoutList();
+    void scrollListTo(int top);
+
+    void paintTextBox(QPainter& p);
+    void paintLabel(QPainter& p);
+    void paintButton(QPainter& p);
+    void paintList(QPainter& p);
+    void paintPicture(QPainter& p);
+    void paintBorder(QPainter& p);
+
+    QtHost& host_;
+    Form* form_;        // used only through the host, which checks it is still open
+    Control* control_;  // likewise
+    const Kind kind_;
+    Look look_;
+    // The look's font, narrowed where a caption would not fit its box; made when first needed.
+    mutable QFont drawFont_;
+    mutable bool fontReady_ = false;
+    bool synced_ = false;
+    QScrollBar* scroll_ = nullptr;
+    int wheelRest_ = 0;
+};
+
+}  // namespace ps

@@ -1,0 +1,102 @@
+#include "app/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+#include "app/qt/control_widget.h"
+#include "app/qt/look.h"
+#include "app/qt/qt_host.h"
+#include "resources/pictures.h"
+
+namespace ps {
+
+FormWindow::FormWindow(QtHost& host, Form& form, QWidget* near) : QWidget(nullptr), host_(host), form_(&form) {
+    setFocusPolicy(Qt::StrongFocus);
+    setObjectName(QString::fromStdString(form.name()));
+    setAccessibleName(QString::fromStdString(form.name()));
+
+    const QSize client(toPixels(form.clientWidth), toPixels(form.clientHeight));
+    if (form.sizable) {
+        setWindowFlags(Qt::Window);
+        resize(client);
+    } else {
+        // A fixed frame: no maximise or minimise button.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+        setFixedSize(client);
+    }
+    QScreen* screen = near ? near->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, screen->availableGeometry()));
+    }
+    if (!form.icon.empty()) setWindowIcon(pictureIcon(form.icon));
+}
+
+void FormWindow::sync() {
+    Form& f = *form_;
+    const QString title = toQString(f.caption);
+    if (windowTitle() != title) setWindowTitle(title);
+    const QColor back = toQColor(f.back);
+    if (back != back_) {
+        back_ = back;
+        update();
+    }
+    // Controls are normally all made by the screen's design; any added later get a widget too.
+    const auto& controls = f.controls();
+    while (widgets_.size() < controls.size()) {
+        Control& c = *controls[widgets_.size()];
+        auto* w = new ControlWidget(host_, f, c, this);
+        w->raise();  // later controls lie on top
+        widgets_.push_back(w);
+    }
+    for (ControlWidget* w : widgets_) w->sync();
+}
+
+ControlWidget* FormWindow::widgetFor(const Control& c) const {
+    const auto& controls = form_->controls();
+    for (std::size_t i = 0; i < controls.size() && i < widgets_.size(); ++i) {
+        if (controls[i].get() == &c) return widgets_[i];
+    }
+    return nullptr;
+}
+
+bool FormWindow::event(QEvent* e) {
+    // Tab belongs to the model's tab order, not to Qt's focus chain.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    const std::optional<KeyEvent> key = toKeyEvent(*e);
+    if (!key) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    const KeyEvent k = *key;
+    host_.feed(form_, [k](Form& f) { f.keyPress(k); });
+    // Nothing below: the key may have closed this window.
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The model decides: closing the open screen's window ends the program.
+    e->ignore();
+    host_.userClosed(form_);
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+}
+
+}  // namespace ps
