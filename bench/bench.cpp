@@ -11,6 +11,8 @@
 // child mode, a row to `measurements` and, given a yardstick, a comparison.
 //
 //   ps_bench [--runs N]
+//
+// Then the main menu's load step is timed in-process (menu_load.cpp).
 
 #include <QApplication>
 #include <QPainter>
@@ -38,6 +40,7 @@
 #include "app/qt/qt_dialogs.h"
 #include "app/qt/qt_host.h"
 #include "app/start_screen.h"
+#include "bench/menu_load.h"
 #include "resources/pictures.h"
 
 extern char** environ;
@@ -278,5 +281,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
     }
-    return parent(runs);
+    const int rc = parent(runs);
+    if (rc != 0) return rc;
+    std::printf("\n");
+    return ps::bench::menuLoad(101);
 }

@@ -1,0 +1,108 @@
+// The main menu's load step probes 1,600 names (draws 1..1500, Lotto tickets
+// 1..100). Timed in-process, headless, with every file present and with none,
+// against 1,600 bare stat() calls of the same names in the same folder.
+
+#include "bench/menu_load.h"
+
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/dialogs.h"
+#include "app/textfiles.h"
+#include "draws/main_menu.h"
+
+namespace ps::bench {
+
+namespace {
+
+std::int64_t nowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+std::vector<std::string> probedNames() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 1500; ++n) names.push_back(std::to_string(n));
+    for (int n = 1; n <= 100; ++n) names.push_back("Lotto # " + std::to_string(n));
+    return names;
+}
+
+template <class F>
+double medianUs(int runs, F&& work) {
+    std::vector<double> t;
+    for (int i = -3; i < runs; ++i) {  // a few warm-up rounds first
+        const std::int64_t t0 = nowNs();
+        work();
+        const double us = static_cast<double>(nowNs() - t0) / 1000.0;
+        if (i >= 0) t.push_back(us);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+struct Row {
+    double menu = 0, stats = 0;
+};
+
+Row measure(int runs) {
+    const std::vector<std::string> names = probedNames();
+    ScriptedDialogs dialogs;
+    App app(dialogs);
+    MainMenu& menu = app.screen<MainMenu>();
+    Row row;
+    row.menu = medianUs(runs, [&] {
+        app.show(menu);
+        app.close(menu);
+        app.collect();
+    });
+    volatile int found = 0;
+    row.stats = medianUs(runs, [&] {
+        struct stat st {};
+        for (const std::string& n : names) found = found + (::stat(n.c_str(), &st) == 0);
+    });
+    return row;
+}
+
+}  // namespace
+
+int menuLoad(int runs) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::current_path();
+    char tmpl[] = "/tmp/ps_bench_XXXXXX";
+    if (!mkdtemp(tmpl)) return 1;
+    const fs::path dir = tmpl;
+    fs::current_path(dir);
+
+    files::writeLines("DrawNumber", {"725"});
+    files::writeLines("725", {"725", "X0309172230381104", "Z17033822"});
+    const Row none = measure(runs);
+    for (int n = 1; n <= 1500; ++n) files::writeLines(std::to_string(n), {std::to_string(n), "", ""});
+    for (int n = 1; n <= 100; ++n) files::writeLines("Lotto # " + std::to_string(n), {"x"});
+    const Row all = measure(runs);
+
+    fs::current_path(home);
+    fs::remove_all(dir);
+
+    std::printf("Main menu load step (1,600 name probes), median of %d runs:\n", runs);
+    auto line = [](const char* label, const Row& r) {
+        const double ratio = r.menu / r.stats;
+        std::printf("  %-26s %8.1f us, 1,600 stat calls %8.1f us, ratio %.2f (aim: at most 2.00)%s\n", label, r.menu,
+                    r.stats, ratio, ratio <= 2.0 ? "" : "  ABOVE AIM");
+    };
+    line("no draw or ticket files", none);
+    line("1500 draws, 100 tickets", all);
+    return 0;
+}
+
+}  // namespace ps::bench
