@@ -1,7 +1,6 @@
 #include "checking/checking_screen.h"
 
-#include <string>
-
+#include "app/design.h"
 #include "draws/main_menu.h"
 
 namespace ps {
@@ -101,51 +100,6 @@ const CheckingParams powerballParams{
     .buttonLeft = 4250,
 };
 
-using Place = CheckingParams::Place;
-
-template <class C>
-C& placed(C& c, const Place& p) {
-    c.place(p.left, p.top, p.width, p.height);
-    return c;
-}
-
-Label& strip(Form& f, const std::string& name, const Place& p) {
-    Label& l = placed(f.addLabel(name), p);
-    l.back = colors::grey;
-    return l;
-}
-
-Label& panel(Form& f, const std::string& name, const Place& p) {
-    Label& l = placed(f.addLabel(name), p);
-    l.caption = " ";
-    l.back = colors::lightYellow;
-    return l;
-}
-
-// Logos and marks sit in containers with a blue back.
-void document(Form& f, const std::string& name, const Place& p, const std::string& doc) {
-    DocumentBox& d = placed(f.addDocument(name), p);
-    d.document = doc;
-    d.back = colors::blue;
-}
-
-void picture(Form& f, const std::string& name, const Place& p, const std::string& pic) {
-    Picture& i = placed(f.addPicture(name), p);
-    i.picture = pic;
-}
-
-// The graphical buttons of the bottom row: bold on light yellow.
-Button& bottomButton(Form& f, const std::string& name, int left, int width, const std::string& caption,
-                     const std::string& tooltip) {
-    Button& b = f.addButton(name);
-    b.place(left, 8040, width, 375);
-    b.caption = caption;
-    b.tooltip = tooltip;
-    b.back = colors::lightYellow;
-    b.font.bold = true;
-    return b;
-}
-
 }  // namespace
 
 LottoScreen::LottoScreen(App& app) : CheckingScreen(app, lottoParams) {}
@@ -153,36 +107,25 @@ StrikeScreen::StrikeScreen(App& app) : CheckingScreen(app, strikeParams) {}
 PowerballScreen::PowerballScreen(App& app) : CheckingScreen(app, powerballParams) {}
 
 void CheckingScreen::build(Form& f) {
-    f.caption = "Prizesifter";
-    f.icon = "icon";
-    f.clientWidth = 11880;
-    f.clientHeight = 8595;
-    f.sizable = true;
+    setUpWindow(f, 11880, 8595, true);
 
     // Strips first, so that the panels lie over them.
-    strip(f, "Label7", p_.leftStrip);
-    strip(f, "Label8", p_.leftFloor);
-    strip(f, "Label4", p_.rightStrip);
-    strip(f, "Label5", p_.rightFloor);
-    panel(f, "Label1", p_.leftPanel);
-    panel(f, "Label2", p_.rightPanel);
+    label(f, "Label7", p_.leftStrip, {}, colors::grey);
+    label(f, "Label8", p_.leftFloor, {}, colors::grey);
+    label(f, "Label4", p_.rightStrip, {}, colors::grey);
+    label(f, "Label5", p_.rightFloor, {}, colors::grey);
+    label(f, "Label1", p_.leftPanel, " ", colors::lightYellow);
+    label(f, "Label2", p_.rightPanel, " ", colors::lightYellow);
 
-    document(f, "OLE5", p_.leftLogo, "logo");
-    document(f, "OLE6", p_.leftMark, "mark");
-    document(f, "OLE1", p_.rightLogo, "logo");
-    document(f, "OLE2", p_.rightMark, "mark");
+    // Logos and marks sit in containers with a blue back.
+    document(f, "OLE5", p_.leftLogo, "logo").back = colors::blue;
+    document(f, "OLE6", p_.leftMark, "mark").back = colors::blue;
+    document(f, "OLE1", p_.rightLogo, "logo").back = colors::blue;
+    document(f, "OLE2", p_.rightMark, "mark").back = colors::blue;
 
-    Label& heading = f.addLabel("Label3");
-    heading.place(330, p_.headingTop, 2775, 375);
-    heading.caption = "Lotto Prizesifter";
-    heading.back = colors::lightYellow;
-    heading.font.size = 13.5;
-    heading.align = Align::Center;
+    cardHeading(f, "Label3", 330, p_.headingTop);
 
-    Label& title = f.addLabel(p_.titleName);
-    title.place(p_.titleLeft, 120, p_.titleWidth, 705);
-    title.caption = p_.titleText;
-    title.back = p_.titleBack;
+    Label& title = label(f, p_.titleName, {p_.titleLeft, 120, p_.titleWidth, 705}, p_.titleText, p_.titleBack);
     title.fore = p_.titleFore;
     title.font.size = 24;
     title.font.bold = true;
@@ -205,9 +148,10 @@ void CheckingScreen::build(Form& f) {
     picture(f, "Image3", p_.image3, "banknotes");
     picture(f, "Image4", p_.image4, "coins");
 
-    BtnRestart = &bottomButton(f, "BtnRestart", p_.buttonLeft, 1085, "&Main Menu", "Restart Prizesifter");
+    // The bottom row.
+    BtnRestart = &plainButton(f, "BtnRestart", {p_.buttonLeft, 8040, 1085, 375}, "&Main Menu", "Restart Prizesifter");
     BtnRestart->onClick = [this] { BtnRestart_Click(); };
-    CmdEnd = &bottomButton(f, "CmdEnd", p_.buttonLeft + 2280, 975, "E&xit", "Exit Prizesifter");
+    CmdEnd = &plainButton(f, "CmdEnd", {p_.buttonLeft + 2280, 8040, 975, 375}, "E&xit", "Exit Prizesifter");
     CmdEnd->onClick = [this] { CmdEnd_Click(); };
 
     f.setTabOrder({BtnRestart, CmdEnd});

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/app.h"
+#include "app/design.h"
 
 namespace ps {
 
@@ -8,10 +9,6 @@ enum class Game { Lotto, Strike, Powerball };
 // What sets the Lotto, Strike and Powerball screens apart: one design, three
 // sets of values.
 struct CheckingParams {
-    struct Place {
-        int left, top, width, height;
-    };
-
     const char* formName;
     Game game;
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/design.h"
 #include "app/start_screen.h"
 #include "checking/checking_screen.h"
 #include "tickets/ticket_list.h"
@@ -10,38 +11,6 @@
 namespace ps {
 
 namespace {
-
-// Bold text on light yellow: the menu buttons, "&Restart", "&Cancel", "E&xit"
-// and the answer buttons.
-Button& menuButton(Form& f, const std::string& name, int left, int top, int width, int height,
-                   const std::string& caption, const std::string& tooltip = {}) {
-    Button& b = f.addButton(name);
-    b.place(left, top, width, height);
-    b.caption = caption;
-    b.tooltip = tooltip;
-    b.back = colors::lightYellow;
-    b.font.bold = true;
-    return b;
-}
-
-Button& pictureButton(Form& f, const std::string& name, int left, int top, int width, int height,
-                      const std::string& picture, const std::string& tooltip) {
-    Button& b = f.addButton(name);
-    b.place(left, top, width, height);
-    b.picture = picture;
-    b.tooltip = tooltip;
-    b.setVisible(false);
-    return b;
-}
-
-Label& label(Form& f, const std::string& name, int left, int top, int width, int height,
-             const std::string& caption = {}, Color back = colors::buttonFace) {
-    Label& l = f.addLabel(name);
-    l.place(left, top, width, height);
-    l.caption = caption;
-    l.back = back;
-    return l;
-}
 
 // A text box of the screen; none of them is a tab stop.
 TextBox& box(Form& f, const std::string& name, int index, int left, int top, int width, int height) {
@@ -69,6 +38,16 @@ TextBox& entryBox(Form& f, const std::string& name, int index, int left, int top
     return t;
 }
 
+// The bonus number's and the Powerball's boxes: white bold figures, centred, on their colour.
+TextBox& ballBox(TextBox& t, Color back) {
+    t.back = back;
+    t.fore = colors::white;
+    t.font.bold = true;
+    t.font.size = 9.75;
+    t.align = Align::Center;
+    return t;
+}
+
 // A parking or spare box of the draw entries: light grey, flat, locked.
 TextBox& parkingBox(Form& f, const std::string& name, int index, int left, int top, int width, int height) {
     TextBox& t = entryBox(f, name, index, left, top, width, height);
@@ -81,11 +60,7 @@ TextBox& parkingBox(Form& f, const std::string& name, int index, int left, int t
 }  // namespace
 
 void MainMenu::build(Form& f) {
-    f.caption = "Prizesifter";
-    f.icon = "icon";
-    f.clientWidth = 11880;
-    f.clientHeight = 8595;
-    f.sizable = true;
+    setUpWindow(f, 11880, 8595, true);
 
     TxtDrawnNumbers2.clear();
     TxtStrikeNumbers2.clear();
@@ -94,7 +69,7 @@ void MainMenu::build(Form& f) {
     TxtStrikeNumbers.clear();
 
     // Title.
-    Label& title = label(f, "lblLotto", 3480, 120, 4935, 705, "Lotto Prizesifter", colors::red);
+    Label& title = label(f, "lblLotto", {3480, 120, 4935, 705}, "Lotto Prizesifter", colors::red);
     title.fore = colors::darkGrey;
     title.font.size = 24;
     title.font.bold = true;
@@ -102,101 +77,62 @@ void MainMenu::build(Form& f) {
     title.border = Border::Single;
 
     // Shadows first, so that the panels lie over them.
-    label(f, "Label7", 120, 360, 90, 5790, {}, colors::grey);
-    label(f, "Label8", 210, 6045, 2805, 105, {}, colors::grey);
-    label(f, "Label4", 11700, 360, 90, 5790, {}, colors::grey);
-    label(f, "Label5", 8895, 6045, 2805, 105, {}, colors::grey);
+    label(f, "Label7", {120, 360, 90, 5790}, {}, colors::grey);
+    label(f, "Label8", {210, 6045, 2805, 105}, {}, colors::grey);
+    label(f, "Label4", {11700, 360, 90, 5790}, {}, colors::grey);
+    label(f, "Label5", {8895, 6045, 2805, 105}, {}, colors::grey);
 
     // Left panel: the sample ticket.
-    label(f, "Label1", 210, 120, 3000, 5925, {}, colors::lightYellow);
-    DocumentBox& logo = f.addDocument("OLE5");
-    logo.place(255, 165, 2895, 675);
-    logo.document = "logo";
-    DocumentBox& mark = f.addDocument("OLE6");
-    mark.place(2955, 165, 165, 225);
-    mark.document = "mark";
-    Label& heading = label(f, "Label3", 360, 960, 2775, 375, "Lotto Prizesifter", colors::lightYellow);
-    heading.font.size = 13.5;
-    heading.align = Align::Center;
-    static const char* const letters[] = {"A.", "B.", "C.", "D.", "E.", "F.", "G.", "H.", "J.", "K."};
-    for (int r = 0; r < 10; ++r) {
-        TextBox& t = cell(f, "TextATxt", r + 1, 480, 1680 + 255 * r, 300, 250);
-        t.font.bold = true;
-        t.setText(letters[r]);
-    }
-    // Five sample lines: line r starts at r + 1; the last holds three numbers.
-    for (int r = 0; r < 5; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            TextBox& t = box(f, "LineA", 6 * r + c + 1, 915 + 300 * c, 1680 + 255 * r, 300, 250);
-            t.align = Align::Center;
-            t.locked = true;
-            if (r < 4 || c < 3) t.setText("0" + std::to_string(r + c + 1));
-        }
-    }
-    Picture& notes = f.addPicture("Image1");
-    notes.place(480, 4620, 2370, 1320);
-    notes.picture = "banknotes";
+    label(f, "Label1", {210, 120, 3000, 5925}, {}, colors::lightYellow);
+    document(f, "OLE5", {255, 165, 2895, 675}, "logo");
+    document(f, "OLE6", {2955, 165, 165, 225}, "mark");
+    cardHeading(f, "Label3", 360, 960);
+    sampleTicket(f, 480, 915, 1680, "", TextATxt, LineA);
+    picture(f, "Image1", {480, 4620, 2370, 1320}, "banknotes");
 
     // Right panel: an empty prize grid.
-    label(f, "Label2", 8692, 120, 3000, 5925, {}, colors::lightYellow);
-    DocumentBox& logo2 = f.addDocument("OLE1");
-    logo2.place(8745, 165, 2895, 675);
-    logo2.document = "logo";
-    DocumentBox& mark2 = f.addDocument("OLE2");
-    mark2.place(11445, 165, 165, 195);
-    mark2.document = "mark";
+    label(f, "Label2", {8692, 120, 3000, 5925}, {}, colors::lightYellow);
+    document(f, "OLE1", {8745, 165, 2895, 675}, "logo");
+    document(f, "OLE2", {11445, 165, 165, 195}, "mark");
     TextBox& prizes = cell(f, "TxtLottoPrizes", -1, 8970, 1035, 2415, 285);
     prizes.font = Font{"Arial", 12, true};
     prizes.setText("LOTTO PRIZES");
     for (int r = 0; r < 14; ++r) {
         for (int c = 0; c < 6; ++c) cell(f, "IntResult", 6 * r + c + 1, 9450 + 300 * c, 1500 + 255 * r, 300, 250);
     }
-    Picture& notes2 = f.addPicture("Image3");
-    notes2.place(8970, 5280, 1050, 600);
-    notes2.picture = "banknotes";
-    Picture& coins = f.addPicture("Image4");
-    coins.place(10290, 5280, 975, 615);
-    coins.picture = "coins";
+    picture(f, "Image3", {8970, 5280, 1050, 600}, "banknotes");
+    picture(f, "Image4", {10290, 5280, 975, 615}, "coins");
 
     // Menu, game choice and the buttons of every state.
-    BtnEnterLottoDrawNumbers = &menuButton(f, "BtnEnterLottoDrawNumbers", 4020, 4680, 3855, 325,
-                                           "Enter &Lotto Winning Numbers");
-    BtnEnterStrikeNumbers = &menuButton(f, "BtnEnterStrikeNumbers", 4020, 5040, 3855, 325,
-                                        "Enter &Strike Winning Numbers");
-    BtnCheckTickets = &menuButton(f, "BtnCheckTickets", 4020, 5400, 3855, 325, "Check &Your Tickets");
-    BtnPowerBall = &pictureButton(f, "BtnPowerBall", 4680, 3120, 2535, 855, "powerball", "Click to start PowerBall");
-    Btn1Lotto = &pictureButton(f, "Btn1Lotto", 3840, 4200, 1575, 855, "lotto", "Click to start Lotto");
-    Btn2Strike = &pictureButton(f, "Btn2Strike", 6480, 4200, 1575, 855, "strike", "Click to start Strike");
-    BtnCancel = &menuButton(f, "BtnCancel", 5520, 7320, 855, 375, "&Cancel", "Cancel this action");
+    BtnEnterLottoDrawNumbers = &plainButton(f, "BtnEnterLottoDrawNumbers", {4020, 4680, 3855, 325},
+                                            "Enter &Lotto Winning Numbers");
+    BtnEnterStrikeNumbers = &plainButton(f, "BtnEnterStrikeNumbers", {4020, 5040, 3855, 325},
+                                         "Enter &Strike Winning Numbers");
+    BtnCheckTickets = &plainButton(f, "BtnCheckTickets", {4020, 5400, 3855, 325}, "Check &Your Tickets");
+    BtnPowerBall = &pictureButton(f, "BtnPowerBall", {4680, 3120, 2535, 855}, "powerball", "Click to start PowerBall");
+    Btn1Lotto = &pictureButton(f, "Btn1Lotto", {3840, 4200, 1575, 855}, "lotto", "Click to start Lotto");
+    Btn2Strike = &pictureButton(f, "Btn2Strike", {6480, 4200, 1575, 855}, "strike", "Click to start Strike");
+    for (Button* b : {BtnPowerBall, Btn1Lotto, Btn2Strike}) b->setVisible(false);  // until "Check &Your Tickets"
+    BtnCancel = &plainButton(f, "BtnCancel", {5520, 7320, 855, 375}, "&Cancel", "Cancel this action");
     BtnCancel->setVisible(false);
-    BtnRestart = &menuButton(f, "BtnRestart", 4440, 7320, 975, 375, "&Restart", "Restart Prizesifter");
-    CmdEnd = &menuButton(f, "CmdEnd", 6480, 7320, 975, 375, "E&xit", "Exit Prizesifter");
+    BtnRestart = &plainButton(f, "BtnRestart", {4440, 7320, 975, 375}, "&Restart", "Restart Prizesifter");
+    CmdEnd = &plainButton(f, "CmdEnd", {6480, 7320, 975, 375}, "E&xit", "Exit Prizesifter");
 
     // Current draw. The boxes take typing, which changes only what they show.
-    Label& lblDraw = label(f, "LblDraw", 570, 6400, 2055, 195, "Current Draw Number");
+    Label& lblDraw = label(f, "LblDraw", {570, 6400, 2055, 195}, "Current Draw Number");
     lblDraw.font.bold = true;
     TxtDrawBox = &box(f, "TxtDrawBox", -1, 2520, 6360, 735, 360);
     TxtDrawBox->font.size = 9.75;
     TxtDrawBox->align = Align::Center;
-    label(f, "LblLottoDraw", 580, 6705, 1335, 195, "Lotto Numbers").font.bold = true;
+    label(f, "LblLottoDraw", {580, 6705, 1335, 195}, "Lotto Numbers").font.bold = true;
     for (int k = 1; k <= 6; ++k) {
         TextBox& t = box(f, "TxtDrawnNumbers2", k, 120 + 360 * (k - 1), 6960, 350, 300);
         t.align = Align::Center;
         TxtDrawnNumbers2.set(k, &t);
     }
-    TextBox& bonus = box(f, "TxtDrawnNumbers2", 7, 2400, 6930, 375, 375);
-    bonus.back = colors::blue;
-    TextBox& power = box(f, "TxtDrawnNumbers2", 8, 2880, 6930, 375, 375);
-    power.back = colors::green;
-    for (TextBox* t : {&bonus, &power}) {
-        t->fore = colors::white;
-        t->font.bold = true;
-        t->font.size = 9.75;
-        t->align = Align::Center;
-    }
-    TxtDrawnNumbers2.set(7, &bonus);
-    TxtDrawnNumbers2.set(8, &power);
-    label(f, "LblStrikeDraw", 550, 7320, 1335, 195, "Strike Numbers").font.bold = true;
+    TxtDrawnNumbers2.set(7, &ballBox(box(f, "TxtDrawnNumbers2", 7, 2400, 6930, 375, 375), colors::blue));
+    TxtDrawnNumbers2.set(8, &ballBox(box(f, "TxtDrawnNumbers2", 8, 2880, 6930, 375, 375), colors::green));
+    label(f, "LblStrikeDraw", {550, 7320, 1335, 195}, "Strike Numbers").font.bold = true;
     for (int k = 1; k <= 4; ++k) {
         TextBox& t = box(f, "TxtStrikeNumbers2", k, 480 + 360 * (k - 1), 7560, 350, 300);
         t.align = Align::Center;
@@ -204,18 +140,18 @@ void MainMenu::build(Form& f) {
     }
 
     // Draw list and saved tickets.
-    Label& drawsEntered = label(f, "LblDrawsAvailble", 3480, 6600, 735, 375, "Draws Entered");
+    Label& drawsEntered = label(f, "LblDrawsAvailble", {3480, 6600, 735, 375}, "Draws Entered");
     drawsEntered.font.bold = true;
     drawsEntered.align = Align::Center;
     List1 = &f.addListBox("List1");
     List1->place(3480, 7080, 735, 1230);
     List1->tooltip = "Draw Numbers";
     List1->tabStop = false;
-    Label& change = label(f, "LbLchangeDraw", 4320, 8050, 3100, 255, "<-------- Click Here to change draw number",
+    Label& change = label(f, "LbLchangeDraw", {4320, 8050, 3100, 255}, "<-------- Click Here to change draw number",
                           colors::yellow);
     change.fore = colors::red;
     change.align = Align::Center;
-    Label& saved = label(f, "LblSavedTickets", 7850, 6600, 735, 375, "Saved Tickets");
+    Label& saved = label(f, "LblSavedTickets", {7850, 6600, 735, 375}, "Saved Tickets");
     saved.font.bold = true;
     saved.align = Align::Center;
     LstLottoTicket = &f.addListBox("LstLottoTicket");
@@ -231,14 +167,9 @@ void MainMenu::build(Form& f) {
         t.setVisible(false);
         TxtDrawnNumbers.set(k, &t);
     }
-    TextBox& bonusEntry = entryBox(f, "TxtDrawnNumbers", 7, 6900, 3885, 375, 375);
-    bonusEntry.back = colors::blue;
-    TextBox& powerEntry = entryBox(f, "TxtDrawnNumbers", 8, 7605, 3885, 375, 375);
-    powerEntry.back = colors::green;
+    TextBox& bonusEntry = ballBox(entryBox(f, "TxtDrawnNumbers", 7, 6900, 3885, 375, 375), colors::blue);
+    TextBox& powerEntry = ballBox(entryBox(f, "TxtDrawnNumbers", 8, 7605, 3885, 375, 375), colors::green);
     for (TextBox* t : {&bonusEntry, &powerEntry}) {
-        t->fore = colors::white;
-        t->font.bold = true;
-        t->font.size = 9.75;
         t->locked = true;
         t->setVisible(false);
     }
@@ -256,14 +187,14 @@ void MainMenu::build(Form& f) {
         t.setVisible(false);
         TxtDrawnNumeric.set(k, &t);
     }
-    LblDrawnOrder = &label(f, "LblDrawnOrder", 4455, 3210, 2130, 450,
+    LblDrawnOrder = &label(f, "LblDrawnOrder", {4455, 3210, 2130, 450},
                            " Enter Numbers in either drawn or numeric order", colors::yellow);
     LblDrawnOrder->fore = colors::red;
     LblDrawnOrder->align = Align::Center;
-    LblBonusNumber = &label(f, "LblBonusNumber", 6775, 3330, 615, 375, "Bonus Number");
+    LblBonusNumber = &label(f, "LblBonusNumber", {6775, 3330, 615, 375}, "Bonus Number");
     LblBonusNumber->align = Align::Center;
-    LblPwrBall = &label(f, "LblPwrBall", 7550, 3330, 495, 375, "Power    Ball");
-    LblNumericOrder = &label(f, "LblNumericOrder", 4680, 4560, 2400, 255, "Numbers in numeric order", colors::yellow);
+    LblPwrBall = &label(f, "LblPwrBall", {7550, 3330, 495, 375}, "Power    Ball");
+    LblNumericOrder = &label(f, "LblNumericOrder", {4680, 4560, 2400, 255}, "Numbers in numeric order", colors::yellow);
     LblNumericOrder->fore = colors::red;
     LblNumericOrder->align = Align::Center;
 
@@ -280,20 +211,20 @@ void MainMenu::build(Form& f) {
         t.setVisible(k == 5);
         TxtStrikeNumbers.set(k, &t);
     }
-    LblDrawnOrder2 = &label(f, "LblDrawnOrder2", 4680, 3600, 2415, 495,
+    LblDrawnOrder2 = &label(f, "LblDrawnOrder2", {4680, 3600, 2415, 495},
                             " Enter the Strike Numbers in the drawn order", colors::yellow);
     LblDrawnOrder2->fore = colors::red;
     LblDrawnOrder2->font.size = 9.75;
     LblDrawnOrder2->align = Align::Center;
 
     // The question and its answers, shared by both entries.
-    LblCorrectNumbers = &label(f, "LblCorrectNumbers", 4680, 5520, 2400, 255, {}, colors::blue);
+    LblCorrectNumbers = &label(f, "LblCorrectNumbers", {4680, 5520, 2400, 255}, {}, colors::blue);
     LblCorrectNumbers->fore = colors::white;
     LblCorrectNumbers->align = Align::Center;
-    BtnYes = &menuButton(f, "BtnYes", 4680, 6000, 750, 435, "&Yes", "Continue");
-    BtnNo = &menuButton(f, "BtnNo", 6480, 6000, 750, 435, "&No", "Go back");
-    BtnYes2 = &menuButton(f, "BtnYes2", 4680, 6000, 750, 435, "&Yes", "Continue");
-    BtnNo2 = &menuButton(f, "BtnNo2", 6480, 6000, 750, 435, "&No", "Go back");
+    BtnYes = &plainButton(f, "BtnYes", {4680, 6000, 750, 435}, "&Yes", "Continue");
+    BtnNo = &plainButton(f, "BtnNo", {6480, 6000, 750, 435}, "&No", "Go back");
+    BtnYes2 = &plainButton(f, "BtnYes2", {4680, 6000, 750, 435}, "&Yes", "Continue");
+    BtnNo2 = &plainButton(f, "BtnNo2", {6480, 6000, 750, 435}, "&No", "Go back");
     for (Control* c : std::initializer_list<Control*>{LblDrawnOrder, LblBonusNumber, LblPwrBall, LblNumericOrder,
                                                       LblDrawnOrder2, LblCorrectNumbers, BtnYes, BtnNo, BtnYes2,
                                                       BtnNo2}) {

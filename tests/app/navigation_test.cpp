@@ -2,10 +2,7 @@
 // driven with keys and clicks as the user gives them.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,9 +15,10 @@
 #include "app/info_screen.h"
 #include "app/start_screen.h"
 #include "draws/main_menu.h"
+#include "support/temp_folder.h"
 
-namespace fs = std::filesystem;
 using namespace ps;
+using namespace ps::test;
 
 namespace {
 
@@ -36,21 +34,12 @@ std::map<std::string, bool> visibility(const Form& f) {
 
 // Runs in a fresh current directory holding what an installation supplies,
 // so that the main menu finds its current draw.
-class Navigation : public ::testing::Test {
+class Navigation : public TempFolder {
 protected:
     void SetUp() override {
-        home_ = fs::current_path();
-        std::string tmpl = (fs::temp_directory_path() / "ps-nav-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
-        std::ofstream("DrawNumber", std::ios::binary) << "725\r\n";
-        std::ofstream("725", std::ios::binary) << "725\r\nX0309172230381104\r\nZ17033822\r\n";
+        TempFolder::SetUp();
+        installDraw725();
         app.start<StartScreen>();
-    }
-    void TearDown() override {
-        fs::current_path(home_);
-        fs::remove_all(dir_);
     }
 
     // The open window, as the user sees it.
@@ -93,10 +82,6 @@ protected:
 
     ScriptedDialogs dialogs;
     App app{dialogs};
-
-private:
-    fs::path home_;
-    fs::path dir_;
 };
 
 // ---- start screen ------------------------------------------------------------

@@ -3,44 +3,24 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace fs = std::filesystem;
 using namespace ps;
+using namespace ps::test;
 
 namespace {
 
-// The files live in the current directory, so every test runs in a fresh one.
-class TextFiles : public ::testing::Test {
+class TextFiles : public TempFolder {
 protected:
-    void SetUp() override {
-        home_ = fs::current_path();
-        std::string tmpl = (fs::temp_directory_path() / "ps-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(home_);
-        fs::remove_all(dir_);
-    }
-
-    static void put(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static std::string get(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     static std::set<std::string> names() {
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(".")) out.insert(e.path().filename().string());
@@ -55,9 +35,6 @@ protected:
         EXPECT_TRUE(r.atEnd());
         return out;
     }
-
-    fs::path home_;
-    fs::path dir_;
 };
 
 using Items = std::vector<std::string>;

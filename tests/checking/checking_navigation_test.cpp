@@ -1,41 +1,30 @@
 // The checking screens' window and their ways out: "&Main Menu" and "E&xit".
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <array>
-#include <fstream>
 #include <string>
 
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "checking/checking_screen.h"
 #include "draws/main_menu.h"
+#include "support/temp_folder.h"
 
-namespace fs = std::filesystem;
 using namespace ps;
+using namespace ps::test;
 
 namespace {
 
 // Runs in a fresh current directory holding what an installation supplies,
 // so that the main menu finds its current draw.
 template <class S>
-class CheckingNavigation : public ::testing::Test {
+class CheckingNavigation : public TempFolder {
 protected:
     void SetUp() override {
-        home_ = fs::current_path();
-        std::string tmpl = (fs::temp_directory_path() / "ps-checking-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
-        std::ofstream("DrawNumber", std::ios::binary) << "725\r\n";
-        std::ofstream("725", std::ios::binary) << "725\r\nX0309172230381104\r\nZ17033822\r\n";
+        TempFolder::SetUp();
+        installDraw725();
         app.start<S>();
-    }
-    void TearDown() override {
-        fs::current_path(home_);
-        fs::remove_all(dir_);
     }
 
     S& screen() { return app.screen<S>(); }
@@ -55,10 +44,6 @@ protected:
 
     ScriptedDialogs dialogs;
     App app{dialogs};
-
-private:
-    fs::path home_;
-    fs::path dir_;
 };
 
 using Screens = ::testing::Types<LottoScreen, StrikeScreen, PowerballScreen>;

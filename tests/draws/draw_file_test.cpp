@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "app/form.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace ps;
+using namespace ps::test;
 using draws::CurrentDraw;
 
 namespace {
 
-class DrawFile : public ps::testing::TempFolder {};
+class DrawFile : public TempFolder {};
 
 const CurrentDraw draw725{"725", "X0309172230381104", "Z17033822"};
 
@@ -96,10 +97,8 @@ TEST_F(DrawFile, MissingOrShortFilesGiveWhatThereIsAndWriteNothing) {
         {"725\r\n", "\r\n\r\nZ17033822\r\n", {"725", "", "Z17033822"}},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove("DrawNumber");
-        std::filesystem::remove("725");
-        if (c.drawNumber) put("DrawNumber", c.drawNumber);
-        if (c.drawFile) put("725", c.drawFile);
+        putOrRemove("DrawNumber", c.drawNumber);
+        putOrRemove("725", c.drawFile);
         const auto before = snapshot();
         EXPECT_EQ(draws::readCurrentDraw(), c.expected)
             << ::testing::PrintToString(c.drawNumber ? c.drawNumber : "(none)") << " "

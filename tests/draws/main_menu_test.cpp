@@ -11,9 +11,10 @@
 #include "app/dialogs.h"
 #include "app/start_screen.h"
 #include "checking/checking_screen.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace ps;
+using namespace ps::test;
 
 namespace {
 
@@ -26,7 +27,7 @@ const Texts lotto725 = {"03", "09", "17", "22", "30", "38", "11", "04"};
 const Texts strike700 = {"09", "10", "11", "12"};
 const Texts strike725 = {"17", "03", "38", "22"};
 
-class MainMenuTest : public ps::testing::TempFolder {
+class MainMenuTest : public TempFolder {
 protected:
     // The installation's files: draw 725 current, draw 700 stored.
     void install() {
@@ -150,10 +151,8 @@ TEST_F(MainMenuTest, LoadMeetsMissingShortAndEmptyFilesWithoutWriting) {
          {"17", "", "", ""}},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove("DrawNumber");
-        std::filesystem::remove("725");
-        if (c.drawNumber) put("DrawNumber", c.drawNumber);
-        if (c.drawFile) put("725", c.drawFile);
+        putOrRemove("DrawNumber", c.drawNumber);
+        putOrRemove("725", c.drawFile);
         const auto before = snapshot();
         open();
         EXPECT_EQ(text("TxtDrawBox"), c.drawBox) << c.what;

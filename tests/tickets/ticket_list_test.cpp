@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "../draws/temp_folder.h"
 #include "app/form.h"
+#include "support/temp_folder.h"
 
 using namespace ps;
+using namespace ps::test;
 
 namespace {
 
-class TicketList : public ps::testing::TempFolder {};
+class TicketList : public TempFolder {};
 
 }  // namespace
 

@@ -1,0 +1,49 @@
+#pragma once
+// The few kinds of control that every screen's design repeats. Each builder adds
+// one control (or one group) to the form, placed, with the properties that make
+// it what it is; a screen sets whatever else is its own on the control returned.
+
+#include <string>
+
+#include "app/form.h"
+
+namespace ps {
+
+// Left, top, width and height in twips, as Control::place takes them.
+struct Place {
+    int left, top, width, height;
+};
+
+// The window: the program's caption and icon, the client area and whether it can be resized.
+void setUpWindow(Form& f, int clientWidth, int clientHeight, bool sizable);
+
+Label& label(Form& f, const std::string& name, const Place& p, const std::string& caption = {},
+             Color back = colors::buttonFace);
+
+// "Lotto Prizesifter" under the logo of a light-yellow card, 2775 x 375.
+Label& cardHeading(Form& f, const std::string& name, int left, int top);
+
+// Where a logo, a mark or a link is shown.
+DocumentBox& document(Form& f, const std::string& name, const Place& p, const std::string& doc);
+
+Picture& picture(Form& f, const std::string& name, const Place& p, const std::string& pic);
+
+// A text button in bold on light yellow, as most of the screens' buttons are.
+Button& plainButton(Form& f, const std::string& name, const Place& p, const std::string& caption,
+                    const std::string& tooltip = {});
+
+// A button that shows one of the game pictures in place of a caption.
+Button& pictureButton(Form& f, const std::string& name, const Place& p, const std::string& pic,
+                      const std::string& tooltip);
+
+// The sample ticket of the start screen, also shown on the main menu: the line
+// letters `TextATxt` 1..10 ("A." to "K.", no "I.") in a column at lettersLeft,
+// and five lines of six numbers `LineA` 1..30 from boxesLeft, rows 255 apart
+// from top. Line r runs from r + 1 to r + 6; the last line has three numbers
+// and its other three boxes hold `blank` (one space on the start screen, none
+// on the main menu). Every box only shows: locked and no tab stop. The arrays
+// are emptied, then name the new boxes.
+void sampleTicket(Form& f, int lettersLeft, int boxesLeft, int top, const std::string& blank,
+                  ControlArray<TextBox>& letters, ControlArray<TextBox>& lines);
+
+}  // namespace ps
