@@ -5,7 +5,7 @@
 # has one is left exactly as it is.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-"$top/scripts/setup.sh" --run
+"$top/scripts/setup.sh"
 "$top/scripts/build.sh"
 data="${1:-$top/data}"
 mkdir -p "$data"

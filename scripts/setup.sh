@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, when missing.
 set -euo pipefail
-need=(build-essential cmake ninja-build qt6-base-dev libgl-dev googletest libgtest-dev)
-[ "${1:-}" = "--run" ] && need+=(fonts-liberation2 fonts-dejavu-core)
+# The fonts: faces with the widths the screens were laid out for, and a fallback.
+need=(build-essential cmake ninja-build qt6-base-dev libgl-dev googletest libgtest-dev fonts-liberation2
+      fonts-dejavu-core)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
