@@ -35,13 +35,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "app/qt/look.h"
-#include "app/qt/qt_dialogs.h"
-#include "app/qt/qt_host.h"
-#include "app/start_screen.h"
+#include "app/qt/program.h"
 #include "bench/menu_load.h"
-#include "resources/pictures.h"
 
 extern char** environ;
 
@@ -120,19 +116,11 @@ int childText(int argc, char** argv) {
     return QApplication::exec();
 }
 
-// As main() starts the program.
+// The program itself, started as main() starts it.
 int childStart(int argc, char** argv) {
     QApplication qapp(argc, argv);
     FirstFrame frame([](QWidget*) { return true; }, finish);
-    QApplication::setApplicationName("Prizesifter");
-    QApplication::setWindowIcon(ps::pictureIcon("icon"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    ps::QtDialogs dialogs;
-    ps::App app(dialogs);
-    ps::QtHost host(app);
-    dialogs.setHost(&host);
-    app.start<ps::StartScreen>();
-    return QApplication::exec();
+    return ps::runProgram();
 }
 
 struct ChildMode {
