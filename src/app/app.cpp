@@ -16,10 +16,23 @@ void App::show(Screen& s) {
     if (s.form_) close(s);  // shown again while open: start from the design
     s.form_ = std::make_unique<Form>(s.name_);
     s.build(*s.form_);
-    s.form_->focusFirst();
     open_.push_back(&s);
     s.load();
+    // The load step may show the control that takes the first focus, or give
+    // the focus itself.
+    if (s.form_ && !s.form_->focused()) s.form_->focusFirst();
     if (host_ && s.form_) host_->opened(*s.form_);
+}
+
+Screen& App::screen(ScreenId id) {
+    Screen*& known = byId_[id];
+    if (!known) {
+        std::unique_ptr<Screen> made = factory_(*this, id);
+        auto& slot = screens_[std::type_index(typeid(*made))];
+        if (!slot) slot = std::move(made);  // unless already made by its type
+        known = slot.get();
+    }
+    return *known;
 }
 
 void App::close(Screen& s) {

@@ -2,6 +2,7 @@
 // Screen services: one screen open at a time, each created on first use,
 // rebuilt from its design at every showing, its variables kept for the run.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -14,6 +15,9 @@
 namespace ps {
 
 class App;
+
+// The program's screens, as the moves between them name them.
+enum class ScreenId { Start, Info, MainMenu, Lotto, Strike, Powerball };
 
 class Screen {
 public:
@@ -52,9 +56,14 @@ public:
     virtual void ended() = 0;
 };
 
+// Makes the screen of an id: the one place that knows every screen, so that a
+// screen moving to another depends on no other screen.
+using ScreenFactory = std::unique_ptr<Screen> (*)(App&, ScreenId);
+std::unique_ptr<Screen> makeScreen(App& app, ScreenId id);
+
 class App {
 public:
-    explicit App(Dialogs& dialogs) : dialogs_(dialogs) {}
+    explicit App(Dialogs& dialogs, ScreenFactory factory = makeScreen) : dialogs_(dialogs), factory_(factory) {}
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     ~App();
@@ -73,6 +82,8 @@ public:
     bool created() const {
         return screens_.count(std::type_index(typeid(S))) != 0;
     }
+    // The screen of an id, made by the factory on first use.
+    Screen& screen(ScreenId id);
 
     void show(Screen& s);
     void close(Screen& s);
@@ -83,10 +94,16 @@ public:
         show(target);
         close(from);
     }
+    void moveTo(ScreenId id, Screen& from) {
+        Screen& target = screen(id);
+        show(target);
+        close(from);
+    }
     template <class S>
     void start() {
         show(screen<S>());
     }
+    void start(ScreenId id) { show(screen(id)); }
 
     // Ends the program at once: the open screen closes, nothing is saved.
     void end();
@@ -103,8 +120,10 @@ public:
 
 private:
     Dialogs& dialogs_;
+    ScreenFactory factory_;
     WindowHost* host_ = nullptr;
     std::unordered_map<std::type_index, std::unique_ptr<Screen>> screens_;
+    std::map<ScreenId, Screen*> byId_;
     std::vector<Screen*> open_;
     std::vector<std::unique_ptr<Form>> closedForms_;
     bool ended_ = false;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/design.h"
-#include "app/start_screen.h"
 
 namespace ps {
 
@@ -112,6 +111,6 @@ void InfoScreen::CmdDisclaimer_Click() {
     Text3->setVisible(true);
 }
 
-void InfoScreen::BtnStart_Click() { app().moveTo<StartScreen>(*this); }
+void InfoScreen::BtnStart_Click() { app().moveTo(ScreenId::Start, *this); }
 
 }  // namespace ps

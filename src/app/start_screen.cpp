@@ -1,8 +1,6 @@
 #include "app/start_screen.h"
 
 #include "app/design.h"
-#include "app/info_screen.h"
-#include "draws/main_menu.h"
 
 namespace ps {
 
@@ -60,9 +58,9 @@ void StartScreen::build(Form& f) {
     f.setTabOrder({BtnStart, BtnPowerBall, Btn1Lotto, CmdReadme, CmdForm1Exit, Btn2Strike});
 }
 
-void StartScreen::BtnStart_Click() { app().moveTo<MainMenu>(*this); }
+void StartScreen::BtnStart_Click() { app().moveTo(ScreenId::MainMenu, *this); }
 
-void StartScreen::CmdReadme_Click() { app().moveTo<InfoScreen>(*this); }
+void StartScreen::CmdReadme_Click() { app().moveTo(ScreenId::Info, *this); }
 
 void StartScreen::CmdForm1Exit_Click() { app().end(); }
 

@@ -1,7 +1,6 @@
 #include "checking/checking_screen.h"
 
 #include "app/design.h"
-#include "draws/main_menu.h"
 
 namespace ps {
 
@@ -157,7 +156,7 @@ void CheckingScreen::build(Form& f) {
     f.setTabOrder({BtnRestart, CmdEnd});
 }
 
-void CheckingScreen::BtnRestart_Click() { app().moveTo<MainMenu>(*this); }
+void CheckingScreen::BtnRestart_Click() { app().moveTo(ScreenId::MainMenu, *this); }
 
 void CheckingScreen::CmdEnd_Click() { app().end(); }
 

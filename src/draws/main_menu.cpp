@@ -4,8 +4,6 @@
 #include <string>
 
 #include "app/design.h"
-#include "app/start_screen.h"
-#include "checking/checking_screen.h"
 #include "tickets/ticket_list.h"
 
 namespace ps {
@@ -330,13 +328,13 @@ void MainMenu::BtnCancel_Click() {
     BtnCheckTickets->setVisible(true);
 }
 
-void MainMenu::Btn1Lotto_Click() { app().moveTo<LottoScreen>(*this); }
+void MainMenu::Btn1Lotto_Click() { app().moveTo(ScreenId::Lotto, *this); }
 
-void MainMenu::Btn2Strike_Click() { app().moveTo<StrikeScreen>(*this); }
+void MainMenu::Btn2Strike_Click() { app().moveTo(ScreenId::Strike, *this); }
 
-void MainMenu::BtnPowerBall_Click() { app().moveTo<PowerballScreen>(*this); }
+void MainMenu::BtnPowerBall_Click() { app().moveTo(ScreenId::Powerball, *this); }
 
-void MainMenu::BtnRestart_Click() { app().moveTo<StartScreen>(*this); }
+void MainMenu::BtnRestart_Click() { app().moveTo(ScreenId::Start, *this); }
 
 void MainMenu::CmdEnd_Click() { app().end(); }
 

@@ -67,6 +67,7 @@ TEST(Look, DesignedFontsMapToInstalledFaces) {
     EXPECT_TRUE(sans.bold());
     EXPECT_NE(QFontInfo(sans).family(), QFontInfo(serif).family());
     EXPECT_EQ(QFontInfo(toQFont(Font{"Arial", 12})).family(), QFontInfo(sans).family());
+    EXPECT_EQ(QFontInfo(toQFont(Font{"MS Serif", 6.75})).family(), QFontInfo(serif).family());
     EXPECT_DOUBLE_EQ(toQFont(Font{"MS Sans Serif", 12}, 120).pointSizeF(), 12 * 96.0 / 120);
 }
 

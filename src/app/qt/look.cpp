@@ -30,7 +30,7 @@ std::string fromQString(const QString& s) {
 }
 
 QFont toQFont(const Font& f, qreal logicalDpi) {
-    const bool serif = f.name == "Times New Roman";
+    const bool serif = f.name == "Times New Roman" || f.name == "MS Serif";
     const Face& face = serif ? serifFace() : sansFace();
     QFont q(face.family);
     q.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);

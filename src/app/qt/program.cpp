@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "app/qt/qt_dialogs.h"
 #include "app/qt/qt_host.h"
-#include "app/start_screen.h"
 #include "resources/pictures.h"
 
 namespace ps {
@@ -21,7 +20,7 @@ int runProgram() {
     QtHost host(app);
     dialogs.setHost(&host);
 
-    app.start<StartScreen>();
+    app.start(ScreenId::Start);
     if (!app.ended()) QApplication::exec();
     return 0;
 }
