@@ -124,6 +124,15 @@ void ListBox::clear() {
 
 void ListBox::addItem(std::string item) { items_.push_back(std::move(item)); }
 
+int ListBox::indexOf(const std::string& item) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i] == item) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void ListBox::select(int i) { listIndex_ = i >= 0 && i < static_cast<int>(items_.size()) ? i : -1; }
+
 void ListBox::clickItem(int i) {
     if (!visible() || i < 0 || i >= static_cast<int>(items_.size())) return;
     listIndex_ = i;

@@ -152,6 +152,10 @@ public:
     std::string text() const;
     void clear();
     void addItem(std::string item);  // at the end, never sorted
+    // The first item of exactly this text, or -1.
+    int indexOf(const std::string& item) const;
+    // Chooses an item (or none for -1) without running the handler.
+    void select(int i);
     // A click on item i: it becomes the chosen item, then the handler runs.
     void clickItem(int i);
     std::function<void()> onClick;

@@ -1,160 +1,313 @@
 #include "checking/checking_screen.h"
 
-#include "app/design.h"
+#include <initializer_list>
+
+#include "app/convert.h"
+#include "tickets/ticket_list.h"
 
 namespace ps {
 
+LottoScreen::LottoScreen(App& app) : CheckingScreen(app, lottoRules) {}
+StrikeScreen::StrikeScreen(App& app) : CheckingScreen(app, strikeRules) {}
+PowerballScreen::PowerballScreen(App& app) : CheckingScreen(app, powerballRules) {}
+
 namespace {
 
-const CheckingParams lottoParams{
-    .formName = "Prizesifter7b",
-    .game = Game::Lotto,
-    .leftPanel = {210, 120, 3000, 5925},
-    .rightPanel = {8680, 120, 3000, 5925},
-    .leftStrip = {120, 360, 90, 5790},
-    .leftFloor = {210, 6045, 2805, 105},
-    .rightStrip = {11685, 360, 90, 5790},
-    .rightFloor = {8880, 6045, 2805, 105},
-    .leftLogo = {255, 165, 2895, 675},
-    .leftMark = {2955, 165, 165, 225},
-    .rightLogo = {8745, 165, 2895, 675},
-    .rightMark = {11460, 165, 165, 195},
-    .headingTop = 960,
-    .titleName = "lblLotto",
-    .titleText = "Lotto",
-    .titleBack = colors::darkBlue,
-    .titleFore = colors::white,
-    .titleLeft = 5160,
-    .titleWidth = 1575,
-    .prizesText = "LOTTO PRIZES",
-    .prizesLeft = 8970,
-    .prizesTop = 1035,
-    .prizesWidth = 2415,
-    .image1 = {450, 5280, 1050, 600},
-    .image2 = {1890, 5280, 975, 615},
-    .image3 = {8970, 5280, 1050, 600},
-    .image4 = {10290, 5280, 975, 615},
-    .buttonLeft = 4320,
-};
+void show(std::initializer_list<Control*> controls, bool visible) {
+    for (Control* c : controls) c->setVisible(visible);
+}
 
-const CheckingParams strikeParams{
-    .formName = "Prizesifter7c",
-    .game = Game::Strike,
-    .leftPanel = {210, 120, 3000, 5925},
-    .rightPanel = {8685, 120, 3000, 5925},
-    .leftStrip = {120, 360, 90, 5775},
-    .leftFloor = {120, 6045, 2805, 105},
-    .rightStrip = {11685, 360, 90, 5790},
-    .rightFloor = {8880, 6045, 2805, 105},
-    .leftLogo = {255, 165, 2895, 675},
-    .leftMark = {2955, 165, 165, 225},
-    .rightLogo = {8745, 165, 2895, 675},
-    .rightMark = {11445, 165, 165, 225},
-    .headingTop = 840,
-    .titleName = "lblStrike",
-    .titleText = "Strike",
-    .titleBack = colors::yellow,
-    .titleFore = colors::red,
-    .titleLeft = 5160,
-    .titleWidth = 1695,
-    .prizesText = "STRIKE PRIZES",
-    .prizesLeft = 8970,
-    .prizesTop = 915,
-    .prizesWidth = 2415,
-    .image1 = {450, 5280, 1050, 600},
-    .image2 = {1890, 5280, 1050, 615},
-    .image3 = {8850, 5280, 1050, 600},
-    .image4 = {10290, 5280, 1050, 615},
-    .buttonLeft = 4320,
-};
-
-const CheckingParams powerballParams{
-    .formName = "Prizesifter7e",
-    .game = Game::Powerball,
-    .leftPanel = {210, 120, 3075, 5925},
-    .rightPanel = {8620, 120, 3075, 5925},
-    .leftStrip = {120, 360, 90, 5790},
-    .leftFloor = {210, 6045, 2805, 105},
-    .rightStrip = {11700, 360, 90, 5790},
-    .rightFloor = {8895, 6045, 2805, 105},
-    .leftLogo = {240, 165, 3000, 675},
-    .leftMark = {3045, 165, 165, 225},
-    .rightLogo = {8670, 165, 3000, 675},
-    .rightMark = {11475, 165, 165, 195},
-    .headingTop = 840,
-    .titleName = "lblPowerBall",
-    .titleText = "Powerball",
-    .titleBack = colors::green,
-    .titleFore = colors::white,
-    .titleLeft = 4650,
-    .titleWidth = 2655,
-    .prizesText = "LOTTO PRIZES",
-    .prizesLeft = 9285,
-    .prizesTop = 960,
-    .prizesWidth = 1815,
-    .image1 = {480, 5280, 1050, 600},
-    .image2 = {1920, 5280, 975, 615},
-    .image3 = {9000, 5280, 1050, 600},
-    .image4 = {10320, 5280, 975, 615},
-    .buttonLeft = 4250,
-};
+void addAll(ListBox& list, const std::vector<std::string>& items) {
+    for (const std::string& item : items) list.addItem(item);
+}
 
 }  // namespace
 
-LottoScreen::LottoScreen(App& app) : CheckingScreen(app, lottoParams) {}
-StrikeScreen::StrikeScreen(App& app) : CheckingScreen(app, strikeParams) {}
-PowerballScreen::PowerballScreen(App& app) : CheckingScreen(app, powerballParams) {}
-
 void CheckingScreen::build(Form& f) {
-    setUpWindow(f, 11880, 8595, true);
+    c_ = std::make_unique<CheckingControls>();
+    CheckingControls& c = *c_;
+    buildCheckingScreen(f, rules_, c);
 
-    // Strips first, so that the panels lie over them.
-    label(f, "Label7", p_.leftStrip, {}, colors::grey);
-    label(f, "Label8", p_.leftFloor, {}, colors::grey);
-    label(f, "Label4", p_.rightStrip, {}, colors::grey);
-    label(f, "Label5", p_.rightFloor, {}, colors::grey);
-    label(f, "Label1", p_.leftPanel, " ", colors::lightYellow);
-    label(f, "Label2", p_.rightPanel, " ", colors::lightYellow);
-
-    // Logos and marks sit in containers with a blue back.
-    document(f, "OLE5", p_.leftLogo, "logo").back = colors::blue;
-    document(f, "OLE6", p_.leftMark, "mark").back = colors::blue;
-    document(f, "OLE1", p_.rightLogo, "logo").back = colors::blue;
-    document(f, "OLE2", p_.rightMark, "mark").back = colors::blue;
-
-    cardHeading(f, "Label3", 330, p_.headingTop);
-
-    Label& title = label(f, p_.titleName, {p_.titleLeft, 120, p_.titleWidth, 705}, p_.titleText, p_.titleBack);
-    title.fore = p_.titleFore;
-    title.font.size = 24;
-    title.font.bold = true;
-    title.font.italic = true;
-    title.align = Align::Center;
-    title.border = Border::Single;
-
-    // A display box that the design leaves unlocked; nothing reads it back.
-    TextBox& prizes = f.addTextBox("TxtLottoPrizes");
-    prizes.place(p_.prizesLeft, p_.prizesTop, p_.prizesWidth, 285);
-    prizes.back = colors::lightYellow;
-    prizes.font = Font{"Arial", 12, true};
-    prizes.align = Align::Center;
-    prizes.flat = true;
-    prizes.tabStop = false;
-    prizes.setText(p_.prizesText);
-
-    picture(f, "Image1", p_.image1, "banknotes");
-    picture(f, "Image2", p_.image2, "coins");
-    picture(f, "Image3", p_.image3, "banknotes");
-    picture(f, "Image4", p_.image4, "coins");
-
-    // The bottom row.
-    BtnRestart = &plainButton(f, "BtnRestart", {p_.buttonLeft, 8040, 1085, 375}, "&Main Menu", "Restart Prizesifter");
-    BtnRestart->onClick = [this] { BtnRestart_Click(); };
-    CmdEnd = &plainButton(f, "CmdEnd", {p_.buttonLeft + 2280, 8040, 975, 375}, "E&xit", "Exit Prizesifter");
-    CmdEnd->onClick = [this] { CmdEnd_Click(); };
-
-    f.setTabOrder({BtnRestart, CmdEnd});
+    c.BtnCheckNewTicket->onClick = [this] { BtnCheckNewTicket_Click(); };
+    c.BtnCheckSavedTickets->onClick = [this] { BtnCheckSavedTickets_Click(); };
+    c.BtnCancel->onClick = [this] { BtnCancel_Click(); };
+    c.BtnRestart->onClick = [this] { BtnRestart_Click(); };
+    c.CmdEnd->onClick = [this] { CmdEnd_Click(); };
+    c.List1->onClick = [this] { List1_Click(); };
 }
+
+// ---- Load step -----------------------------------------------------------
+
+void CheckingScreen::Form_Load() {
+    CheckingControls& c = *c_;
+    prepareGridsAtLoad();
+    LoadDraw();
+    show({c.BtnCheckNewTicket, c.BtnCheckSavedTickets}, true);
+    FileExists2();
+    ListVisible();
+    FileExists();
+    FileExists1();
+    c.List1->tabStop = false;
+    c.BtnCheckNewTicket->setFocus();
+}
+
+// Lotto: lines A to D shown and white; every letter stays; all boxes and result cells locked.
+void CheckingScreen::prepareGridsAtLoad() {
+    CheckingControls& c = *c_;
+    d_.SavedMode = 0;
+    d_.NoOfLines = 0;
+    for (int k = 1; k <= rules_.perLine * rules_.linesAtRest; ++k) {
+        c.boxes(k).setVisible(true);
+        c.boxes(k).back = colors::white;
+    }
+    for (int k = 1; k <= rules_.maxBox(); ++k) {
+        c.boxes(k).locked = true;
+        c.IntResult(k).locked = true;
+    }
+}
+
+void StrikeScreen::prepareGridsAtLoad() {
+    CheckingControls& c = *c_;
+    d_.SavedMode = 0;
+    for (int k = 1; k <= 12; ++k) {
+        c.boxes(k).setVisible(true);
+        c.boxes(k).back = colors::white;
+        c.boxes(k).border = Border::Single;
+    }
+    for (int k = 4; k <= 12; ++k) c.TextATxt(k).setVisible(false);
+    for (int k = 13; k <= 48; ++k) c.boxes(k).setVisible(false);
+    for (int k = 1; k <= 48; ++k) {
+        c.boxes(k).locked = true;
+        c.IntResult(k).locked = true;
+    }
+    for (int k = 49; k <= 51; ++k) c.boxes(k).locked = true;
+}
+
+void PowerballScreen::prepareGridsAtLoad() {
+    CheckingControls& c = *c_;
+    for (int k = 1; k <= 14; ++k) {
+        c.TxtPowerBall(k).locked = true;
+        c.TxtPwrBall(k).locked = true;
+    }
+    CheckingScreen::prepareGridsAtLoad();
+    for (int k = 11; k <= 14; ++k) c.TextATxt(k).setVisible(false);
+    for (int k = 61; k <= 84; ++k) c.boxes(k).setVisible(false);
+}
+
+// ---- Current draw ----------------------------------------------------------
+
+void CheckingScreen::ZeroDrawNums() {
+    for (int k = 1; k <= rules_.drawFields; ++k) d_.DrawNums[static_cast<std::size_t>(k)] = 0;
+}
+
+void CheckingScreen::ShowDrawFields() {
+    CheckingControls& c = *c_;
+    c.TxtDrawBox->setText(d_.DrawNo);
+    for (int k = 1; k <= rules_.drawFields; ++k) {
+        const std::string field = draws::field(gameLine(), k);
+        c.drawn(k).setText(field);
+        d_.DrawNums[static_cast<std::size_t>(k)] = static_cast<int>(leadingWhole(field));
+    }
+}
+
+// Strike and Powerball: the first-draw message below the game's first draw,
+// else the no-numbers message, else the draw.
+void CheckingScreen::LoadDraw() {
+    const draws::CurrentDraw draw = draws::readCurrentDraw();
+    d_.DrawNo = draw.drawNo;
+    d_.LottoLine = draw.lottoLine;
+    d_.StrikeLine = draw.strikeLine;
+    d_.DrawFile = draw.drawNo;
+    c_->LblSpaceBar->setVisible(false);
+    // A draw number that is no plain number is judged by its leading value,
+    // as the main menu judges it for the Powerball number.
+    const auto strict = strictNumber(d_.DrawNo);
+    const double number = strict ? *strict : leadingValue(d_.DrawNo);
+    if (number < rules_.firstDraw) {
+        message(rules_.firstDrawMessage, 615, true);
+        ZeroDrawNums();
+    } else if (gameLine().empty()) {
+        message(texts::noNumbers, 615, false);
+        ZeroDrawNums();
+    } else {
+        ShowDrawFields();
+    }
+}
+
+void LottoScreen::LoadDraw() {
+    const draws::CurrentDraw draw = draws::readCurrentDraw();
+    d_.DrawNo = draw.drawNo;
+    d_.LottoLine = draw.lottoLine;
+    d_.StrikeLine = draw.strikeLine;
+    d_.DrawFile = draw.drawNo;
+    if (d_.LottoLine.empty()) message(texts::noNumbers, 615, true);
+    ShowDrawFields();
+}
+
+void CheckingScreen::ListVisible() {
+    CheckingControls& c = *c_;
+    c.LblDrawsAvailable->left = 3300;
+    c.LblDrawsAvailable->top = 6720;
+    c.List1->left = 3300;
+    c.List1->top = 7200;
+    c.List1->height = 1230;
+    show({c.LblDrawsAvailable, c.List1}, true);
+}
+
+void CheckingScreen::FileExists() { addAll(*c_->List1, draws::drawNames(rules_.firstDraw)); }
+
+void CheckingScreen::List1_Click() {
+    CheckingControls& c = *c_;
+    const std::string item = c.List1->text();
+    // Every screen loads the draw named in "DrawNumber": if it cannot be
+    // rewritten, the picked draw is not current and is not shown as if it were.
+    if (!draws::writeDrawNumber(item)) {
+        dialogs().message("The Draw Number could not be saved", "Draw Number", MsgStyle::OkExclamation);
+        c.List1->select(c.List1->indexOf(d_.DrawNo));
+        return;
+    }
+    const draws::CurrentDraw draw = draws::readPickedDraw(item);
+    d_.DrawNo = draw.drawNo;
+    d_.LottoLine = draw.lottoLine;
+    d_.StrikeLine = draw.strikeLine;
+    d_.DrawFile = numberText(leadingWhole(item));
+    c.LblSpaceBar->setVisible(false);
+    if (gameLine().empty()) {
+        // The Powerball screen leaves the boldness as earlier messages set it.
+        message(texts::noNumbers, 615, rules_.game == Game::Powerball ? std::nullopt : std::optional<bool>(true));
+    } else if (d_.SavedMode != 0) {
+        message(texts::savedTicketHint, 880, false);
+    }
+    ShowDrawFields();
+}
+
+// ---- Ticket lists ----------------------------------------------------------
+
+void CheckingScreen::FileExists1() { tickets::fillTicketList(*c_->List2, rules_.ticketPrefix); }
+
+void CheckingScreen::FileExists2() {
+    d_.TicketFlag = tickets::fillTicketList(*c_->LstLottoTicket, rules_.ticketPrefix);
+}
+
+void CheckingScreen::ListClear1() { c_->List2->clear(); }
+
+void CheckingScreen::ListClear() { c_->LstLottoTicket->clear(); }
+
+// ---- Message label ---------------------------------------------------------
+
+void CheckingScreen::message(const std::string& caption, int height, std::optional<bool> bold,
+                             std::optional<double> size) {
+    Label& l = *c_->LblSpaceBar;
+    l.caption = caption;
+    l.height = height;
+    if (bold) l.font.bold = *bold;
+    if (size) l.font.size = *size;
+    l.setVisible(true);
+}
+
+// ---- Modes -----------------------------------------------------------------
+
+void CheckingScreen::BtnCheckNewTicket_Click() {
+    CheckingControls& c = *c_;
+    ListVisible();
+    refillNewTicketList();
+    show({c.LblSavedTickets2, c.List2}, true);
+    show({c.BtnCheckNewTicket, c.BtnCheckSavedTickets}, false);
+    show({c.BtnCancel, c.TxtNoofLines}, true);
+    for (auto& [n, b] : c.lineButtons) b->setVisible(true);
+    message(texts::backtrackHint, 615, false);
+    messageSizeForNewTicket();
+    // The user picks the last line next: the first line button has the focus.
+    c.lineButtons.begin()->second->setFocus();
+}
+
+void StrikeScreen::refillNewTicketList() {
+    ListClear1();
+    FileExists1();
+}
+
+void StrikeScreen::messageSizeForNewTicket() { c_->LblSpaceBar->font.size = 10; }
+void PowerballScreen::messageSizeForNewTicket() { c_->LblSpaceBar->font.size = 10; }
+
+void CheckingScreen::BtnCheckSavedTickets_Click() {
+    CheckingControls& c = *c_;
+    show({c.LblSavedTickets2, c.List2}, false);
+    c.LblDrawsAvailable->left = 4980;
+    c.LblDrawsAvailable->top = 5850;
+    c.List1->left = 4980;
+    c.List1->top = 4560;
+    c.List1->height = 1230;
+    show({c.LblDrawsAvailable, c.List1, c.LstLottoTicket}, true);
+    show({c.BtnCheckNewTicket, c.BtnCheckSavedTickets}, false);
+    show({c.LblSavedTickets, c.LbLchangeDraw, c.LbLchangeTicket, c.BtnDeleteTicket, c.BtnCancel}, true);
+    if (d_.TicketFlag) {
+        message(texts::savedTicketHint, 880, false);
+    } else {
+        message(texts::noSavedTickets, 615, true, 10);
+    }
+    d_.SavedMode = 1;
+    c.List1->tabStop = false;
+    c.LstLottoTicket->tabStop = false;
+    c.BtnCancel->setFocus();
+}
+
+void CheckingScreen::BtnCancel_Click() {
+    CheckingControls& c = *c_;
+    c.BtnCancel->setVisible(false);
+    show({c.BtnCheckNewTicket, c.BtnCheckSavedTickets}, true);
+    for (auto& [n, b] : c.lineButtons) b->setVisible(false);
+    show({c.LblSavedTickets2, c.List2, c.LblEnterLine, c.LblSpaceBar, c.TxtNoofLines, c.CmdShowResults,
+          c.LblDrawsAvailable, c.LblSavedTickets, c.LbLchangeDraw, c.LbLchangeTicket, c.BtnDeleteTicket, c.List1,
+          c.LstLottoTicket, c.LblSaved},
+         false);
+    show({c.Image3, c.Image4}, true);
+    ClearResults();
+    for (int k = 1; k <= rules_.maxBox(); ++k) c.boxes(k).setVisible(false);
+    const int atRest = rules_.perLine * rules_.linesAtRest;
+    for (int k = 1; k <= atRest; ++k) {
+        TextBox& box = c.boxes(k);
+        box.back = colors::white;
+        box.setText(" ");
+        box.border = Border::Single;
+    }
+    for (int k = 1; k <= atRest; ++k) c.boxes(k).setVisible(true);
+    hideColumnsOnCancel();
+    for (int k = 1; k <= rules_.linesAtRest; ++k) {
+        c.TextATxt(k).setVisible(true);
+        c.TextBTxt(k).setVisible(true);
+    }
+    c.BtnCheckNewTicket->setFocus();
+}
+
+void PowerballScreen::hideColumnsOnCancel() {
+    for (int k = 1; k <= 14; ++k) {
+        c_->TxtPowerBall(k).setVisible(false);
+        c_->TxtPwrBall(k).setVisible(false);
+    }
+}
+
+// ---- Results side ----------------------------------------------------------
+
+void CheckingScreen::ClearResults() {
+    CheckingControls& c = *c_;
+    for (int k = 1; k <= rules_.maxBox(); ++k) {
+        TextBox& cell = c.IntResult(k);
+        cell.setText(" ");
+        cell.back = colors::lightYellow;
+        cell.fore = colors::black;
+    }
+    for (int k = 1; k <= 14 && c.TxtPwrBall.has(k); ++k) c.TxtPwrBall(k).setText(" ");
+    for (int k = 1; k <= rules_.maxLines; ++k) {
+        c.TextATxt(k).setVisible(false);
+        c.TextBTxt(k).setVisible(false);
+    }
+    show({c.ImgCoins, c.ImgMoney}, false);
+    show({c.Image1, c.Image2}, true);
+    for (auto& [name, row] : c.rows) show({row.count, row.label}, false);
+    show({c.LblYouveWon, c.LblEnterLine}, false);
+}
+
+// ---- Ways out --------------------------------------------------------------
 
 void CheckingScreen::BtnRestart_Click() { app().moveTo(ScreenId::MainMenu, *this); }
 

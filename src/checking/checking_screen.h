@@ -1,73 +1,124 @@
 #pragma once
+// The Lotto, Strike and Powerball screens: one screen, three games. The
+// differences are data (GameRules, the layout's places) and a few overrides.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "app/app.h"
-#include "app/design.h"
+#include "checking/checking_layout.h"
+#include "checking/game_rules.h"
+#include "draws/draw_file.h"
 
 namespace ps {
 
-enum class Game { Lotto, Strike, Powerball };
-
-// What sets the Lotto, Strike and Powerball screens apart: one design, three
-// sets of values.
-struct CheckingParams {
-    const char* formName;
-    Game game;
-
-    // Frame and decoration.
-    Place leftPanel, rightPanel;  // Label1, Label2
-    Place leftStrip, leftFloor;   // Label7, Label8: grey, left of and under the left panel
-    Place rightStrip, rightFloor;  // Label4, Label5: the same for the right panel
-    Place leftLogo, leftMark;     // OLE5, OLE6
-    Place rightLogo, rightMark;   // OLE1, OLE2
-    int headingTop;               // Label3 "Lotto Prizesifter" under the left logo
-    const char* titleName;        // lblLotto, lblStrike, lblPowerBall
-    const char* titleText;
-    Color titleBack, titleFore;
-    int titleLeft, titleWidth;
-    const char* prizesText;       // TxtLottoPrizes, heading of the right panel
-    int prizesLeft, prizesTop, prizesWidth;
-    Place image1, image2, image3, image4;  // banknotes and coins at the foot of each panel
-
-    // Left of "&Main Menu"; the bottom row of buttons is laid out from it.
-    int buttonLeft;
+// What a checking screen keeps for the whole run: it outlives every showing,
+// and only the load step resets part of it. Arrays are indexed from 1.
+struct CheckingData {
+    int NoOfLines = 0;
+    int SavedMode = 0;
+    int BoxPtr = 0;
+    int MatchCount = 0;
+    int PosTop = 0;
+    int BonusHit = 0;
+    int PowerBallHit = 0;
+    int SamePowerBall = 0;
+    std::array<int, 88> TicketNums{};
+    std::array<int, 9> DrawNums{};
+    std::array<int, 7> DrawMain{};
+    std::array<int, 17> PowerBallNums{};
+    std::array<int, 6> DivCount{};         // Div1Count .. Div5Count
+    std::array<int, 6> PwrBallDivCount{};  // PwrBallDiv1Count .. PwrBallDiv5Count
+    std::array<int, 5> StrikeCount{};      // Strike1Count .. Strike4Count: lines with 1..4 hits
+    std::string DrawNo, LottoLine, StrikeLine, DrawFile;
+    std::string TicketName, TicketLine, TicketFile, PowerBallLine;
+    bool TicketFlag = false;
 };
 
-// A checking screen: the frame shared by the three games.
 class CheckingScreen : public Screen {
 public:
-    const CheckingParams& params() const { return p_; }
+    const GameRules& rules() const { return rules_; }
+    const CheckingData& data() const { return d_; }
 
 protected:
-    CheckingScreen(App& app, const CheckingParams& params) : Screen(app, params.formName), p_(params) {}
+    CheckingScreen(App& app, const GameRules& rules) : Screen(app, rules.formName), rules_(rules) {}
 
     void build(Form& form) override;
+    void load() override { Form_Load(); }
 
+    // Load step, modes and the ways out.
+    void Form_Load();
+    void BtnCheckNewTicket_Click();
+    void BtnCheckSavedTickets_Click();
+    void BtnCancel_Click();
     void BtnRestart_Click();
     void CmdEnd_Click();
 
-    // Controls of the open window, set by build().
-    Button* BtnRestart = nullptr;
-    Button* CmdEnd = nullptr;
+    // Current draw and draw list.
+    virtual void LoadDraw();  // the draw part of the load step
+    void ListVisible();
+    void FileExists();  // fills the draw list
+    void List1_Click();
+    // Shows the current draw's number and the game's fields; DrawNums take their values.
+    void ShowDrawFields();
+    void ZeroDrawNums();
+    const std::string& gameLine() const { return rules_.strikeLine ? d_.StrikeLine : d_.LottoLine; }
 
-private:
-    const CheckingParams& p_;
+    // Ticket lists.
+    void FileExists1();  // List2
+    void FileExists2();  // LstLottoTicket and TicketFlag
+    void ListClear1();
+    void ListClear();
+
+    // Results side.
+    void ClearResults();
+
+    // The message label: caption, height, and (when given) boldness and size, shown.
+    void message(const std::string& caption, int height, std::optional<bool> bold = std::nullopt,
+                 std::optional<double> size = std::nullopt);
+
+    // Per-game steps of the mode handlers.
+    virtual void prepareGridsAtLoad();
+    virtual void refillNewTicketList() {}
+    virtual void messageSizeForNewTicket() {}
+    virtual void hideColumnsOnCancel() {}
+
+    const GameRules& rules_;
+    CheckingData d_;
+    std::unique_ptr<CheckingControls> c_;  // the open showing's controls
 };
 
 // Prizesifter7b.
 class LottoScreen : public CheckingScreen {
 public:
     explicit LottoScreen(App& app);
+
+protected:
+    void LoadDraw() override;
 };
 
 // Prizesifter7c.
 class StrikeScreen : public CheckingScreen {
 public:
     explicit StrikeScreen(App& app);
+
+protected:
+    void prepareGridsAtLoad() override;
+    void refillNewTicketList() override;
+    void messageSizeForNewTicket() override;
 };
 
 // Prizesifter7e.
 class PowerballScreen : public CheckingScreen {
 public:
     explicit PowerballScreen(App& app);
+
+protected:
+    void prepareGridsAtLoad() override;
+    void messageSizeForNewTicket() override;
+    void hideColumnsOnCancel() override;
 };
 
 }  // namespace ps

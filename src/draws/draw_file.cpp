@@ -1,7 +1,6 @@
 #include "draws/draw_file.h"
 
 #include "app/convert.h"
-#include "app/form.h"
 #include "app/textfiles.h"
 
 namespace ps::draws {
@@ -67,11 +66,13 @@ bool showsPowerball(std::string_view drawNo) {
     return (strict ? *strict : leadingValue(drawNo)) >= firstPowerballShown;
 }
 
-void fillDrawList(ListBox& list, int firstDraw) {
+std::vector<std::string> drawNames(int firstDraw) {
+    std::vector<std::string> names;
     for (int n = firstDraw; n <= lastListedDraw; ++n) {
         std::string name = numberText(n);
-        if (files::exists(name)) list.addItem(std::move(name));
+        if (files::exists(name)) names.push_back(std::move(name));
     }
+    return names;
 }
 
 }  // namespace ps::draws

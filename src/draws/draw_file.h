@@ -4,10 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ps {
-
-class ListBox;
 
 namespace draws {
 
@@ -57,9 +56,9 @@ bool writeDrawNumber(const std::string& drawNo);
 // leading value.
 bool showsPowerball(std::string_view drawNo);
 
-// Adds to the list, in ascending order, the number texts of firstDraw..1500
-// that name an existing file. The list is not emptied first.
-void fillDrawList(ListBox& list, int firstDraw);
+// In ascending order, the number texts of firstDraw..1500 that name an
+// existing file: probed name by name, no folder listing.
+std::vector<std::string> drawNames(int firstDraw);
 
 }  // namespace draws
 }  // namespace ps

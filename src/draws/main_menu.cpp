@@ -272,7 +272,9 @@ void MainMenu::ShowCurrentDraw() {
 
 void MainMenu::ListClear() { List1->clear(); }
 
-void MainMenu::FileExists2() { draws::fillDrawList(*List1, draws::firstLottoDraw); }
+void MainMenu::FileExists2() {
+    for (const std::string& name : draws::drawNames(draws::firstLottoDraw)) List1->addItem(name);
+}
 
 void MainMenu::FileExists4() { tickets::fillTicketList(*LstLottoTicket, tickets::lottoPrefix); }
 

@@ -154,17 +154,5 @@ TEST_F(DrawFile, DrawListHoldsPlainNumberTextsFromTheFirstDrawTo1500) {
         {draws::firstStrikeDraw, {"293", "710", "711", "725", "1500"}},
         {draws::firstPowerballDraw, {"711", "725", "1500"}},
     };
-    for (const auto& c : cases) {
-        Form form("f");
-        ListBox& list = form.addListBox("List1");
-        draws::fillDrawList(list, c.first);
-        EXPECT_EQ(list.items(), c.items) << c.first;
-    }
-
-    // It adds to what the list holds.
-    Form form("f");
-    ListBox& list = form.addListBox("List1");
-    list.addItem("old");
-    draws::fillDrawList(list, draws::firstPowerballDraw);
-    EXPECT_EQ(list.items(), (std::vector<std::string>{"old", "711", "725", "1500"}));
+    for (const auto& c : cases) EXPECT_EQ(draws::drawNames(c.first), c.items) << c.first;
 }
