@@ -276,7 +276,9 @@ void MainMenu::ListClear() { List1->clear(); }
 
 void MainMenu::FileExists2() { draws::fillDrawList(*List1, draws::firstLottoDraw); }
 
-void MainMenu::FileExists4() { tickets::fillTicketList(*LstLottoTicket, tickets::lottoPrefix); }
+void MainMenu::FileExists4() {
+    for (std::string& name : tickets::ticketNames(tickets::lottoPrefix)) LstLottoTicket->addItem(std::move(name));
+}
 
 void MainMenu::HideDrawEntry() {
     for (int k = 1; k <= 8; ++k) TxtDrawnNumbers(k).setVisible(false);
