@@ -148,9 +148,9 @@ TEST(TicketFile, AnswersThatArePathsAreRefusedAndNothingIsWrittenAnywhere) {
 TEST(TicketFile, Tickets2_10And100AreListedInNumberOrder) {
     ScopedTempFolder folder;
     for (const char* answer : {"100", "2", "10"}) {
-        ASSERT_TRUE(writeTicketFile(strikeGame, ticketName(strikeGame, answer), plainTicket(strikeGame, 1)));
+        ASSERT_TRUE(writeTicketFile(lottoGame, ticketName(lottoGame, answer), plainTicket(lottoGame, 4)));
     }
-    EXPECT_EQ(ticketNames(strikePrefix), (Names{"Strike # 2", "Strike # 10", "Strike # 100"}));
+    EXPECT_EQ(ticketNames(lottoPrefix), (Names{"Lotto # 2", "Lotto # 10", "Lotto # 100"}));
 }
 
 TEST(TicketFile, NumbersLineHasTwoCharactersPerBoxAfterOneBlank) {
