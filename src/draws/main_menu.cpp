@@ -276,7 +276,9 @@ void MainMenu::FileExists2() {
     for (const std::string& name : draws::drawNames(draws::firstLottoDraw)) List1->addItem(name);
 }
 
-void MainMenu::FileExists4() { tickets::fillTicketList(*LstLottoTicket, tickets::lottoPrefix); }
+void MainMenu::FileExists4() {
+    for (std::string& name : tickets::ticketNames(tickets::lottoPrefix)) LstLottoTicket->addItem(std::move(name));
+}
 
 void MainMenu::HideDrawEntry() {
     for (int k = 1; k <= 8; ++k) TxtDrawnNumbers(k).setVisible(false);

@@ -1,23 +1,32 @@
 #include "tickets/ticket_list.h"
 
-#include <string>
-
 #include "app/convert.h"
-#include "app/form.h"
 #include "app/textfiles.h"
 
 namespace ps::tickets {
 
-bool fillTicketList(ListBox& list, std::string_view prefix) {
-    bool found = false;
+namespace {
+
+std::string listedName(std::string_view prefix, int n) { return std::string(prefix) + numberText(n); }
+
+}  // namespace
+
+std::vector<std::string> ticketNames(std::string_view prefix) {
+    std::vector<std::string> names;
     for (int n = 1; n <= lastListedTicket; ++n) {
-        std::string name(prefix);
-        name += numberText(n);
-        if (!files::exists(name)) continue;
-        list.addItem(std::move(name));
-        found = true;
+        std::string name = listedName(prefix, n);
+        if (files::exists(name)) names.push_back(std::move(name));
     }
-    return found;
+    return names;
+}
+
+bool isListedTicket(std::string_view prefix, const std::string& name) {
+    // The names differ from one another, so at most one can match: compare
+    // first and probe only that one.
+    for (int n = 1; n <= lastListedTicket; ++n) {
+        if (listedName(prefix, n) == name) return files::exists(name);
+    }
+    return false;
 }
 
 }  // namespace ps::tickets

@@ -2,13 +2,11 @@
 // The lists of saved tickets: one file per ticket, named by the game's prefix
 // and the ticket number.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
-namespace ps {
-
-class ListBox;
-
-namespace tickets {
+namespace ps::tickets {
 
 inline constexpr std::string_view lottoPrefix = "Lotto # ";
 inline constexpr std::string_view strikePrefix = "Strike # ";
@@ -17,10 +15,12 @@ inline constexpr std::string_view powerballPrefix = "P-Ball # ";
 // The lists know only the tickets numbered 1..100, written plainly.
 inline constexpr int lastListedTicket = 100;
 
-// Adds to the list, in ascending order, the names prefix + number text of
-// 1..100 that name an existing file; the list is not emptied first. True when
-// it added any.
-bool fillTicketList(ListBox& list, std::string_view prefix);
+// In ascending order, the names prefix + number text of 1..100 that name an
+// existing file. Each name is probed on its own; no folder is listed.
+std::vector<std::string> ticketNames(std::string_view prefix);
 
-}  // namespace tickets
-}  // namespace ps
+// The delete's search: true when `name` is exactly one of those 100 names and
+// its file exists.
+bool isListedTicket(std::string_view prefix, const std::string& name);
+
+}  // namespace ps::tickets

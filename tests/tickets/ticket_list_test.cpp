@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form.h"
 #include "support/temp_folder.h"
 
 using namespace ps;
@@ -14,40 +13,55 @@ using namespace ps::test;
 
 namespace {
 
-class TicketList : public TempFolder {};
+using Names = std::vector<std::string>;
+
+class TicketList : public TempFolder {
+protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        for (const char* name : {"Lotto # 1", "Lotto # 07", "Lotto # 7 ", "Lotto #  8", "Lotto # 9", "Lotto # 100",
+                                 "Lotto # 101", "Lotto # 1500", "Strike # 3", "P-Ball # 100", "Lotto 4", "lotto # 2"}) {
+            put(name, " 4 \r\n");
+        }
+        // A folder of a ticket's name is no ticket.
+        std::filesystem::create_directory("Lotto # 5");
+    }
+};
 
 }  // namespace
 
 TEST_F(TicketList, ListsTheTicketsNumbered1To100WrittenPlainly) {
-    for (const char* name : {"Lotto # 1", "Lotto # 07", "Lotto # 7 ", "Lotto #  8", "Lotto # 9", "Lotto # 100",
-                             "Lotto # 101", "Lotto # 1500", "Strike # 3", "P-Ball # 100", "Lotto 4", "lotto # 2"}) {
-        put(name, " 4 \r\n");
-    }
-    std::filesystem::create_directory("Lotto # 5");
     const struct {
         std::string_view prefix;
-        std::vector<std::string> items;
+        Names names;
     } cases[] = {
         {tickets::lottoPrefix, {"Lotto # 1", "Lotto # 9", "Lotto # 100"}},
         {tickets::strikePrefix, {"Strike # 3"}},
         {tickets::powerballPrefix, {"P-Ball # 100"}},
     };
-    for (const auto& c : cases) {
-        Form form("f");
-        ListBox& list = form.addListBox("LstLottoTicket");
-        EXPECT_TRUE(tickets::fillTicketList(list, c.prefix));
-        EXPECT_EQ(list.items(), c.items) << c.prefix;
-    }
+    for (const auto& c : cases) EXPECT_EQ(tickets::ticketNames(c.prefix), c.names) << c.prefix;
 }
 
-TEST_F(TicketList, TellsWhetherItFoundAnyAndAddsToTheList) {
-    Form form("f");
-    ListBox& list = form.addListBox("LstLottoTicket");
-    list.addItem("old");
-    EXPECT_FALSE(tickets::fillTicketList(list, tickets::lottoPrefix));
-    put("Lotto # 101", "");
-    EXPECT_FALSE(tickets::fillTicketList(list, tickets::lottoPrefix));
-    put("Lotto # 2", "");
-    EXPECT_TRUE(tickets::fillTicketList(list, tickets::lottoPrefix));
-    EXPECT_EQ(list.items(), (std::vector<std::string>{"old", "Lotto # 2"}));
+TEST_F(TicketList, NoTicketsGiveAnEmptyList) {
+    std::filesystem::remove("Lotto # 1");
+    std::filesystem::remove("Lotto # 9");
+    std::filesystem::remove("Lotto # 100");
+    EXPECT_EQ(tickets::ticketNames(tickets::lottoPrefix), Names{});
+}
+
+TEST_F(TicketList, DeleteFindsOnlyAListedTicketThatExists) {
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {
+        {"Lotto # 1", true},     {"Lotto # 100", true},  {"Lotto # 9", true},
+        {"Lotto # 2", false},    // not saved
+        {"Lotto # 07", false},   // saved, but not under a listed name
+        {"Lotto # 7 ", false},   {"Lotto #  8", false},  {"Lotto # 101", false},
+        {"Lotto # 5", false},    // a folder
+        {"Strike # 3", false},   // another game's
+        {"Lotto # ", false},     {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tickets::isListedTicket(tickets::lottoPrefix, c.name), c.found) << c.name;
+    EXPECT_TRUE(tickets::isListedTicket(tickets::strikePrefix, "Strike # 3"));
 }
