@@ -183,10 +183,12 @@ void CheckingScreen::List1_Click() {
 
 // ---- Ticket lists ----------------------------------------------------------
 
-void CheckingScreen::FileExists1() { tickets::fillTicketList(*c_->List2, rules_.ticketPrefix); }
+void CheckingScreen::FileExists1() { addAll(*c_->List2, tickets::ticketNames(rules_.ticketPrefix)); }
 
 void CheckingScreen::FileExists2() {
-    d_.TicketFlag = tickets::fillTicketList(*c_->LstLottoTicket, rules_.ticketPrefix);
+    const std::vector<std::string> names = tickets::ticketNames(rules_.ticketPrefix);
+    addAll(*c_->LstLottoTicket, names);
+    d_.TicketFlag = !names.empty();
 }
 
 void CheckingScreen::ListClear1() { c_->List2->clear(); }
