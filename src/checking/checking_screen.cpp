@@ -34,6 +34,7 @@ void CheckingScreen::build(Form& f) {
     c.BtnRestart->onClick = [this] { BtnRestart_Click(); };
     c.CmdEnd->onClick = [this] { CmdEnd_Click(); };
     c.List1->onClick = [this] { List1_Click(); };
+    c.CmdShowResults->onClick = [this] { CmdShowResults_Click(); };
 }
 
 // ---- Load step -----------------------------------------------------------

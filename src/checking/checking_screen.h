@@ -72,7 +72,12 @@ protected:
     void ListClear1();
     void ListClear();
 
-    // Results side.
+    // Matching: marks the matched numbers in the result grid and counts the
+    // winning lines per prize class, writing each count's box as it changes.
+    virtual void NumberSortRoutine();
+    void DivisionResults();
+    // Results display.
+    void CmdShowResults_Click();
     void ClearResults();
 
     // The message label: caption, height, and (when given) boldness and size, shown.
