@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedBox{"EightAndSpaceBar", 8, "8 ", "8  ", nullptr, true}),
     rowName<TypedBox>);
 
-TEST(TypingIntoABox, AWarnedBoxTakesTheNextTryAtOnce) {
+TEST(RangeWarning, TheWarnedBoxTakesTheNextTryAtOnce) {
     Ticket t(6, 3, LineTest::Order, 8);
     t.type("9");
     t.type("08");
