@@ -39,18 +39,19 @@ TextBox::TextBox(Form& form, std::string name, int index)
     tabStop = true;
 }
 
-void TextBox::setText(std::string text) { assign(std::move(text), 0); }
+bool TextBox::setText(std::string text) { return assign(std::move(text), 0); }
 
-void TextBox::assign(std::string text, int cursor) {
+bool TextBox::assign(std::string text, int cursor) {
     // An unchanged text is no change: the handler must not run, or the
     // screens' entry scans would never come to rest.
     if (text == text_) {
         cursor_ = std::clamp(cursor, 0, static_cast<int>(text_.size()));
-        return;
+        return false;
     }
     text_ = std::move(text);
     cursor_ = std::clamp(cursor, 0, static_cast<int>(text_.size()));
     if (onChange) onChange();
+    return true;
 }
 
 void TextBox::setCursor(int pos) { cursor_ = std::clamp(pos, 0, static_cast<int>(text_.size())); }

@@ -103,7 +103,8 @@ public:
 
     const std::string& text() const { return text_; }
     // Program assignment: cursor before the first character, then the handler.
-    void setText(std::string text);
+    // True when the text changed (and so the handler ran).
+    bool setText(std::string text);
 
     bool locked = false;     // ignores typing; may still hold the focus
     bool multiLine = false;  // wraps its text (display boxes of several lines)
@@ -118,7 +119,7 @@ public:
     void deleteForward();
 
 private:
-    void assign(std::string text, int cursor);
+    bool assign(std::string text, int cursor);
     std::string text_;
     int cursor_ = 0;
 };

@@ -1,0 +1,102 @@
+#include "checking/entry_scan.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/convert.h"
+
+namespace ps {
+
+namespace {
+
+const std::string emptyText = " ";
+const std::string backtrackSignal = "  ";
+
+bool isComplete(const TextBox& box) { return box.text().size() == 3; }
+bool isEmpty(const TextBox& box) { return box.text() == emptyText; }
+double value(const TextBox& box) { return leadingValue(box.text()); }
+
+}  // namespace
+
+EntryScan::EntryScan(Dialogs& dialogs, EntryRules rules) : dialogs_(dialogs), rules_(std::move(rules)) {}
+
+void EntryScan::pass(const ControlArray<TextBox>& boxes) {
+    if (passStart) passStart();
+    int lineStart = 1;
+    if (boxes.has(1)) boxes(1).tabStop = rules_.firstBoxTabStop;
+
+    const int last = lastBox ? lastBox() : 0;
+    const int examined = boxesExamined ? boxesExamined() : last + 2;
+    for (int k = 1; k <= examined && boxes.has(k); ++k) {
+        TextBox& box = boxes(k);
+
+        // A blank typed into an empty box steps back: the box before is
+        // reopened and emptied, then this one. Box 1 has nowhere to go.
+        if (k != 1 && box.text() == backtrackSignal) {
+            TextBox& before = boxes(k - 1);
+            before.locked = false;
+            before.setFocus();
+            if (before.setText(emptyText)) return;
+            if (box.setText(emptyText)) return;
+        }
+
+        // Above the maximum fails at once, so "41" is caught at its second
+        // character; nothing below 1 can be told before the box is complete.
+        const double v = value(box);
+        if (v > rules_.maximum || (v < 1 && isComplete(box))) {
+            if (warn(box, k, rules_.rangeMessage, true)) return;
+        }
+
+        if (isComplete(box) && (lineTested ? lineTested(k) : k != 1) && lineFails(boxes, lineStart, k)) {
+            if (warn(box, k, incorrectNumberWarning, false)) return;
+        }
+
+        if (isComplete(box)) {
+            if (beforeAdvance) beforeAdvance(k);
+            if (boxes.has(k + 1)) {
+                TextBox& next = boxes(k + 1);
+                next.locked = false;
+                if (rules_.showNextOnAdvance) next.setVisible(true);
+                next.setFocus();
+            }
+            box.locked = true;
+            if (prompt) prompt(k, lineStart);
+            if (k == last && completed && completed(k)) return;
+        }
+    }
+}
+
+bool EntryScan::warn(TextBox& box, int k, const std::string& message, bool range) {
+    box.back = colors::red;
+    dialogs_.message(message, numberWarningTitle, MsgStyle::Ok);
+    if (range && afterRangeMessage) afterRangeMessage(k);
+    if (recolour) {
+        recolour(box, k);
+    } else {
+        box.back = colors::white;
+    }
+    // A hidden box cannot take the focus (a saved ticket's boxes are filled
+    // before they are shown): the focus then stays where it is.
+    box.setFocus();
+    return box.setText(emptyText);
+}
+
+// The pairs (i, j) of the line up to box k, in this order; two empty boxes end
+// the test, so boxes emptied one after another are never compared.
+bool EntryScan::lineFails(const ControlArray<TextBox>& boxes, int lineStart, int k) const {
+    if (rules_.lineTest == LineTest::None) return false;
+    const double vk = value(boxes(k));
+    for (int i = std::max(lineStart, 1); i <= k; ++i) {
+        for (int j = i + 1; j <= k; ++j) {
+            if (!boxes.has(i) || !boxes.has(j)) return false;
+            if (isEmpty(boxes(i)) && isEmpty(boxes(j))) return false;
+            const double vi = value(boxes(i));
+            const double vj = value(boxes(j));
+            const bool fails = rules_.lineTest == LineTest::Order ? (vi >= vj || vk == vi) : (vi == vj || vk == vi);
+            if (fails) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace ps
