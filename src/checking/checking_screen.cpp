@@ -35,6 +35,9 @@ void CheckingScreen::build(Form& f) {
     c.CmdEnd->onClick = [this] { CmdEnd_Click(); };
     c.List1->onClick = [this] { List1_Click(); };
     c.CmdShowResults->onClick = [this] { CmdShowResults_Click(); };
+    for (auto& [lines, b] : c.lineButtons) b->onClick = [this, n = lines] { lineChoice(n); };
+    // Every change of any box of the grid's array runs the entry scan.
+    for (auto& [k, box] : c.boxes.items()) box->onChange = [this] { LineA_Change(); };
 }
 
 // ---- Load step -----------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "checking/checking_layout.h"
+#include "checking/entry_scan.h"
 #include "checking/game_rules.h"
 #include "draws/draw_file.h"
 
@@ -43,7 +44,7 @@ public:
     const CheckingData& data() const { return d_; }
 
 protected:
-    CheckingScreen(App& app, const GameRules& rules) : Screen(app, rules.formName), rules_(rules) {}
+    CheckingScreen(App& app, const GameRules& rules);
 
     void build(Form& form) override;
     void load() override { Form_Load(); }
@@ -72,6 +73,15 @@ protected:
     void ListClear1();
     void ListClear();
 
+    // Line choice: the line buttons, then the grid prepared for N lines.
+    void lineChoice(int lines);
+    void OwnNumRoutine();  // the preparation (the Strike screen calls it NumberOfLines)
+    // Typing the ticket: the entry scan over the grid's boxes and its steps.
+    void LineA_Change();
+    void EntBox(int k, int& lineStart);
+    virtual void completeTicket();  // when the last box completes: the completion (Powerball: the question)
+    int lastTicketBox() const { return rules_.perLine * d_.NoOfLines; }
+
     // Matching: marks the matched numbers in the result grid and counts the
     // winning lines per prize class, writing each count's box as it changes.
     virtual void NumberSortRoutine();
@@ -92,6 +102,7 @@ protected:
 
     const GameRules& rules_;
     CheckingData d_;
+    EntryScan scan_;
     std::unique_ptr<CheckingControls> c_;  // the open showing's controls
 };
 
@@ -121,6 +132,7 @@ public:
     explicit PowerballScreen(App& app);
 
 protected:
+    void completeTicket() override;
     void prepareGridsAtLoad() override;
     void messageSizeForNewTicket() override;
     void hideColumnsOnCancel() override;

@@ -1,0 +1,161 @@
+// Typing a ticket: the line choice prepares the grid for N lines, then the
+// entry scan drives the boxes until the last number is complete.
+
+#include "checking/checking_screen.h"
+
+#include "app/convert.h"
+
+namespace ps {
+
+namespace {
+
+EntryRules ticketRules(const GameRules& rules) {
+    EntryRules r;
+    r.maximum = ticketMaximum;
+    r.rangeMessage = rangeWarning40;
+    r.lineTest = rules.orderTest ? LineTest::Order : LineTest::Repeat;
+    r.firstBoxTabStop = true;
+    r.showNextOnAdvance = true;
+    return r;
+}
+
+}  // namespace
+
+CheckingScreen::CheckingScreen(App& app, const GameRules& rules)
+    : Screen(app, rules.formName), rules_(rules), scan_(app.dialogs(), ticketRules(rules)) {
+    scan_.lastBox = [this] { return lastTicketBox(); };
+    scan_.passStart = [this] {
+        if (rules_.game == Game::Lotto) c_->CmdShowResults->setVisible(false);
+    };
+    scan_.afterRangeMessage = [this](int) {
+        if (rules_.game == Game::Strike) c_->LblEnterLine->setVisible(true);
+    };
+    scan_.prompt = [this](int k, int& lineStart) {
+        c_->LblEnterLine->setVisible(false);
+        EntBox(k, lineStart);
+        c_->LblEnterLine->setVisible(true);
+    };
+    scan_.completed = [this](int) {
+        completeTicket();
+        return true;
+    };
+}
+
+// ---- Line choice -----------------------------------------------------------
+
+void CheckingScreen::lineChoice(int lines) {
+    CheckingControls& c = *c_;
+    d_.NoOfLines = lines;
+    OwnNumRoutine();
+    TextBox& cover = c.boxes(coverBox(rules_.game));
+    if (lines < rules_.maxLines) {
+        cover.top = rowTop(rules_.game, lines + 1);
+    } else {
+        // The longest ticket has no row after it: the cover goes below the panel.
+        static const int below[] = {6160, 6240, 7560};
+        cover.top = below[static_cast<int>(rules_.game)];
+        cover.back = colors::lightGrey;
+    }
+    cover.setVisible(true);
+    c.boxes(1).locked = false;
+}
+
+void CheckingScreen::OwnNumRoutine() {
+    CheckingControls& c = *c_;
+    const int n = d_.NoOfLines;
+    const int perLine = rules_.perLine;
+    for (int k = perLine * n + 1; k <= rules_.maxBox(); ++k) c.boxes(k).setVisible(false);
+    for (int k = 1; k <= perLine * n; ++k) {
+        c.IntResult(k).setText(" ");
+        c.IntResult(k).back = colors::lightYellow;
+    }
+    // Lotto and Powerball empty the parking box and the two after it too.
+    const int emptied = rules_.game == Game::Strike ? perLine * n : perLine * n + 3;
+    for (int k = 1; k <= emptied; ++k) {
+        TextBox& box = c.boxes(k);
+        box.setText(" ");
+        box.back = colors::white;
+        box.border = Border::Single;
+    }
+    for (int k = 1; k <= perLine * n; ++k) c.boxes(k).setVisible(true);
+    for (int k = 1; k <= rules_.maxLines; ++k) {
+        c.TextATxt(k).setVisible(k <= n);
+        c.TextBTxt(k).setVisible(k <= n);
+    }
+    if (rules_.game == Game::Strike) {
+        for (int k = 1; k <= rules_.maxBox(); ++k) c.boxes(k).font.size = 10;
+    }
+    c.TxtNoofLines->setVisible(false);
+    c.BtnCancel->setVisible(false);
+    for (auto& [lines, b] : c.lineButtons) b->setVisible(false);
+    c.LblEnterLine->setVisible(true);
+    message(texts::backtrackHint, 615);
+    c.boxes(coverBox(rules_.game)).back = colors::lightYellow;
+    c.boxes(1).setFocus();
+}
+
+// ---- Entry scan ------------------------------------------------------------
+
+void CheckingScreen::LineA_Change() { scan_.pass(c_->boxes); }
+
+void CheckingScreen::EntBox(int k, int& lineStart) {
+    const int perLine = rules_.perLine;
+    if (k % perLine != 0) return;
+    const int line = k / perLine;  // the line just finished
+    if (line < 1 || line >= rules_.maxLines) return;  // none after the last line
+    const char next = lineLetter(line + 1);
+    Label& prompt = *c_->LblEnterLine;
+    prompt.caption = std::string("Line ") + next + " -- Enter the " + std::to_string(perLine) + " Two Digit numbers";
+    // Line B's prompt sits a little below its row.
+    prompt.top = line == 1 && rules_.game != Game::Strike ? 1775 : rowTop(rules_.game, line + 1);
+    lineStart = perLine * line + 1;
+}
+
+// Lotto and Strike: the typed ticket is complete and is matched at once.
+void CheckingScreen::completeTicket() {
+    CheckingControls& c = *c_;
+    const int last = lastTicketBox();
+    c.boxes(last + 1).setFocus();
+    for (int i = 1; i <= last; ++i) {
+        d_.TicketNums[static_cast<std::size_t>(i)] = static_cast<int>(leadingWhole(c.boxes(i).text()));
+        c.IntResult(i).locked = false;
+    }
+    c.LblSpaceBar->setVisible(false);
+    c.LblEnterLine->setVisible(false);
+    if (rules_.game == Game::Lotto) {
+        for (int k = 1; k <= 6; ++k) d_.DrawMain[static_cast<std::size_t>(k)] = d_.DrawNums[static_cast<std::size_t>(k)];
+    }
+    for (int i = 1; i <= last; ++i) {
+        TextBox& box = c.boxes(i);
+        box.back = colors::lightYellow;
+        box.border = Border::None;
+        if (rules_.game == Game::Strike) box.font.size = 12;
+    }
+    NumberSortRoutine();
+    for (int i = 1; i <= last; ++i) c.IntResult(i).locked = true;
+    c.BtnCheckNewTicket->setVisible(false);
+    message(texts::savedTicketHint, 880);
+    c.BtnSaveTicket->setVisible(true);
+    c.boxes(1).tabStop = false;
+    c.CmdShowResults->setVisible(true);
+    c.CmdShowResults->setFocus();
+}
+
+// Powerball: the six-number lines are typed; the Powerball numbers follow.
+void PowerballScreen::completeTicket() {
+    CheckingControls& c = *c_;
+    c.LblEnterLine->setVisible(false);
+    TextBox& question = *c.TxtNoofLines;
+    question.left = 4360;
+    question.width = 3300;
+    question.setText("Is the PowerBall number the same for all lines");
+    question.setVisible(true);
+    c.BtnYes->top = 2000;
+    c.BtnNo->top = 2000;
+    c.BtnYes->setVisible(true);
+    c.BtnNo->setVisible(true);
+    c.boxes(1).tabStop = false;
+    c.BtnYes->setFocus();
+}
+
+}  // namespace ps
