@@ -9,7 +9,6 @@ namespace ps {
 
 LottoScreen::LottoScreen(App& app) : CheckingScreen(app, lottoRules) {}
 StrikeScreen::StrikeScreen(App& app) : CheckingScreen(app, strikeRules) {}
-PowerballScreen::PowerballScreen(App& app) : CheckingScreen(app, powerballRules) {}
 
 namespace {
 
@@ -35,6 +34,9 @@ void CheckingScreen::build(Form& f) {
     c.CmdEnd->onClick = [this] { CmdEnd_Click(); };
     c.List1->onClick = [this] { List1_Click(); };
     c.CmdShowResults->onClick = [this] { CmdShowResults_Click(); };
+    c.BtnSaveTicket->onClick = [this] { BtnSaveTicket_Click(); };
+    c.LstLottoTicket->onClick = [this] { LstLottoTicket_Click(); };
+    c.BtnDeleteTicket->onClick = [this] { BtnDeleteTicket_Click(); };
     for (auto& [lines, b] : c.lineButtons) b->onClick = [this, n = lines] { lineChoice(n); };
     // Every change of any box of the grid's array runs the entry scan.
     for (auto& [k, box] : c.boxes.items()) box->onChange = [this] { LineA_Change(); };

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "checking/checking_layout.h"
 #include "checking/entry_scan.h"
+#include "tickets/ticket_file.h"
 #include "checking/game_rules.h"
 #include "draws/draw_file.h"
 
@@ -82,6 +83,19 @@ protected:
     virtual void completeTicket();  // when the last box completes: the completion (Powerball: the question)
     int lastTicketBox() const { return rules_.perLine * d_.NoOfLines; }
 
+    // Ticket files: save, open, delete.
+    void BtnSaveTicket_Click();
+    void LstLottoTicket_Click();
+    void BtnDeleteTicket_Click();
+    std::string TicketNumber(const std::string& prompt, const std::string& title);
+    const tickets::TicketGame& ticketGame() const;
+    // Once a typed ticket is saved or its results shown, its parking boxes
+    // take no more typing: a stray key there would redo the finished entry.
+    virtual void lockParkingBoxes();
+    // Opening: the Powerball column from the file (Powerball screen only).
+    virtual void openPowerballColumn(const std::vector<std::string>&) {}
+    virtual void paintOpenedColumn() {}
+
     // Matching: marks the matched numbers in the result grid and counts the
     // winning lines per prize class, writing each count's box as it changes.
     virtual void NumberSortRoutine();
@@ -132,7 +146,25 @@ public:
     explicit PowerballScreen(App& app);
 
 protected:
+    void build(Form& form) override;
     void completeTicket() override;
+    void lockParkingBoxes() override;
+    void openPowerballColumn(const std::vector<std::string>& fields) override;
+    void paintOpenedColumn() override;
+
+    // The Powerball numbers of a typed ticket: one for all lines, or one per line.
+    void BtnYes_Click();
+    void BtnNo_Click();
+    void TxtPwrBallNumber_Change();
+    void TxtPowerBall_Change();
+    void PBEntBox(int k);
+    void PwrBallBox();
+    bool singleDone(int k);     // the single entry's own steps once its number is complete
+    void completePowerball();  // the completion of a typed Powerball ticket
+    void paintColumnDone();
+
+    EntryScan singleScan_;
+    EntryScan columnScan_;
     void prepareGridsAtLoad() override;
     void messageSizeForNewTicket() override;
     void hideColumnsOnCancel() override;

@@ -1,0 +1,191 @@
+// Saving, opening and deleting the tickets of the screen's game.
+
+#include "checking/checking_screen.h"
+
+#include "app/convert.h"
+#include "app/textfiles.h"
+
+namespace ps {
+
+namespace {
+
+inline constexpr const char* ticketTitle = "Ticket Number";
+inline constexpr const char* deleteTitle = "Delete Ticket";
+
+// A number field: the first two characters of a box. A box left empty holds
+// one blank; it is stored as two, so that every field keeps its place.
+std::string numberField(const std::string& text) {
+    std::string field = text.substr(0, 2);
+    field.resize(2, ' ');
+    return field;
+}
+
+// A stored field as a box holds it: two blanks are an empty box, not the
+// signal to step back.
+std::string boxText(const std::string& field) { return field == "  " ? " " : field; }
+
+}  // namespace
+
+const tickets::TicketGame& CheckingScreen::ticketGame() const {
+    switch (rules_.game) {
+        case Game::Lotto: return tickets::lottoGame;
+        case Game::Strike: return tickets::strikeGame;
+        case Game::Powerball: return tickets::powerballGame;
+    }
+    return tickets::lottoGame;
+}
+
+std::string CheckingScreen::TicketNumber(const std::string& prompt, const std::string& title) {
+    return dialogs().input(prompt, title);
+}
+
+void CheckingScreen::lockParkingBoxes() {
+    const int last = lastTicketBox();
+    for (int k = last + 1; k <= last + 2; ++k) {
+        if (c_->boxes.has(k)) c_->boxes(k).locked = true;
+    }
+}
+
+// ---- Save --------------------------------------------------------------------
+
+void CheckingScreen::BtnSaveTicket_Click() {
+    CheckingControls& c = *c_;
+    const tickets::TicketGame& game = ticketGame();
+    std::string answer;
+    for (;;) {
+        answer = TicketNumber("Enter the Ticket Number", ticketTitle);
+        if (answer.empty()) return;
+        const tickets::TicketAnswer verdict = tickets::checkTicketAnswer(game, answer);
+        if (verdict == tickets::TicketAnswer::Accepted) break;
+        // A number that would name a file outside this folder, or no file at
+        // all, is refused like a number out of range.
+        dialogs().message(verdict == tickets::TicketAnswer::NotAFileName
+                              ? "The Ticket Number cannot hold that character"
+                              : "You Must enter the Ticket Number",
+                          ticketTitle, MsgStyle::Ok);
+    }
+    d_.TicketFile = tickets::ticketName(game, answer);
+    d_.TicketName = d_.TicketFile;
+
+    tickets::Ticket ticket;
+    ticket.lines = d_.NoOfLines;
+    d_.TicketLine = " ";
+    for (int k = 1; k <= lastTicketBox(); ++k) {
+        ticket.numbers.push_back(numberField(c.boxes(k).text()));
+        d_.TicketLine += ticket.numbers.back();
+    }
+    if (game.hasPowerball) {
+        d_.PowerBallLine.clear();
+        for (int k = 1; k <= d_.NoOfLines; ++k) {
+            ticket.powerballs.push_back(numberField(c.TxtPowerBall(k).text()));
+            d_.PowerBallLine += ticket.powerballs.back();
+        }
+    }
+    // The ticket first: the last-ticket file must not name a ticket that was never stored.
+    if (!tickets::writeTicketFile(game, d_.TicketFile, ticket)) {
+        dialogs().message("Ticket " + d_.TicketName + " could not be saved", ticketTitle, MsgStyle::Ok);
+        return;
+    }
+    tickets::writeLastTicket(d_.TicketName);  // nothing reads it: a failure here loses nothing
+
+    ListClear1();
+    FileExists1();
+    c.LblSaved->caption = "Ticket " + d_.TicketName + " Has been Saved";
+    c.LblSaved->setVisible(true);
+    for (Control* ctl : std::initializer_list<Control*>{c.BtnSaveTicket, c.LblDrawsAvailable, c.LblSavedTickets,
+                                                        c.LbLchangeDraw, c.LbLchangeTicket, c.BtnDeleteTicket,
+                                                        c.List1, c.LstLottoTicket}) {
+        ctl->setVisible(false);
+    }
+    lockParkingBoxes();
+    if (c.CmdShowResults->visible()) c.CmdShowResults->setFocus();
+}
+
+// ---- Open --------------------------------------------------------------------
+
+void CheckingScreen::LstLottoTicket_Click() {
+    CheckingControls& c = *c_;
+    const std::string item = c.LstLottoTicket->text();
+    // A file changed or removed since the list was filled is refused whole,
+    // before anything on the screen changes.
+    const tickets::TicketRead read = tickets::readTicketFile(ticketGame(), item);
+    if (!read.ok()) {
+        dialogs().message("Ticket " + item + " could not be opened", ticketTitle, MsgStyle::Ok);
+        return;
+    }
+    d_.TicketName = item;
+    d_.TicketFile = item;
+    tickets::writeLastTicket(d_.TicketName);
+    d_.NoOfLines = read.ticket.lines;
+    d_.TicketLine.clear();
+    for (const std::string& f : read.ticket.numbers) d_.TicketLine += f;
+    d_.PowerBallLine.clear();
+    for (const std::string& f : read.ticket.powerballs) d_.PowerBallLine += f;
+
+    const int last = lastTicketBox();
+    for (int k = last + 1; k <= rules_.maxBox(); ++k) c.boxes(k).setVisible(false);
+    for (int k = 1; k <= last; ++k) c.boxes(k).setText(boxText(read.ticket.numbers[static_cast<std::size_t>(k - 1)]));
+    openPowerballColumn(read.ticket.powerballs);
+    if (rules_.game != Game::Strike) {
+        for (int k = 1; k <= 6; ++k) d_.DrawMain[static_cast<std::size_t>(k)] = d_.DrawNums[static_cast<std::size_t>(k)];
+    }
+    for (int k = 1; k <= last; ++k) {
+        TextBox& box = c.boxes(k);
+        box.back = colors::lightYellow;
+        box.border = Border::None;
+        box.flat = true;
+        box.setVisible(true);
+    }
+    for (int k = 1; k <= last; ++k) {
+        d_.TicketNums[static_cast<std::size_t>(k)] = static_cast<int>(leadingWhole(c.boxes(k).text()));
+    }
+    ClearResults();
+    d_.SamePowerBall = 0;
+    NumberSortRoutine();
+    paintOpenedColumn();
+    for (int k = 1; k <= d_.NoOfLines; ++k) {
+        c.TextATxt(k).setVisible(true);
+        c.TextBTxt(k).setVisible(true);
+    }
+    c.Image3->setVisible(true);
+    c.Image4->setVisible(true);
+    c.LblSaved->setVisible(false);
+    c.BtnCheckNewTicket->setVisible(false);
+    c.CmdShowResults->setVisible(true);
+    c.boxes(1).tabStop = false;
+    c.List1->tabStop = false;
+}
+
+// ---- Delete ------------------------------------------------------------------
+
+void CheckingScreen::BtnDeleteTicket_Click() {
+    CheckingControls& c = *c_;
+    c.CmdShowResults->setVisible(false);
+    c.BtnCheckNewTicket->setVisible(false);
+    c.LblSaved->setVisible(false);
+    const std::string answer = TicketNumber("Enter the Ticket Number to delete", deleteTitle);
+    if (answer.empty()) return;
+    d_.TicketFile = std::string(rules_.ticketPrefix) + answer;
+    ListClear();
+    FileExists2();
+    // Only the listed names can be found, so no answer reaches outside the folder.
+    if (!tickets::isListedTicket(rules_.ticketPrefix, d_.TicketFile)) {
+        c.LblSaved->caption = d_.TicketFile + " does not exist";
+        c.LblSaved->setVisible(true);
+        return;
+    }
+    const Answer sure =
+        dialogs().message("Are you sure you want to delete Ticket " + d_.TicketFile, deleteTitle, MsgStyle::YesNo);
+    if (sure != Answer::Yes) {
+        c.LblSaved->caption = "Ticket Deletion Cancelled";
+    } else if (files::remove(d_.TicketFile)) {
+        c.LblSaved->caption = d_.TicketFile + " has been Deleted";
+    } else {
+        c.LblSaved->caption = d_.TicketFile + " could not be Deleted";
+    }
+    c.LblSaved->setVisible(true);
+    ListClear();
+    FileExists2();
+}
+
+}  // namespace ps
