@@ -103,6 +103,10 @@ protected:
     // Results display.
     void CmdShowResults_Click();
     void ClearResults();
+    // Per-game steps of the results display: the entry side cleared away, and
+    // the ticket shown again when it won nothing.
+    virtual void hideEntrySide();
+    virtual void showTicketAgain();
 
     // The message label: caption, height, and (when given) boldness and size, shown.
     void message(const std::string& caption, int height, std::optional<bool> bold = std::nullopt,
@@ -138,6 +142,8 @@ protected:
     void prepareGridsAtLoad() override;
     void refillNewTicketList() override;
     void messageSizeForNewTicket() override;
+    void NumberSortRoutine() override;
+    void hideEntrySide() override;
 };
 
 // Prizesifter7e.
@@ -168,6 +174,9 @@ protected:
     void prepareGridsAtLoad() override;
     void messageSizeForNewTicket() override;
     void hideColumnsOnCancel() override;
+    void NumberSortRoutine() override;
+    void hideEntrySide() override;
+    void showTicketAgain() override;
 };
 
 }  // namespace ps
