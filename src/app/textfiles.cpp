@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
+#include <string>
 
 #include "app/convert.h"
 
@@ -32,24 +32,28 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Creates a fresh temporary file beside the target. Opened with mode 0666 so
-// that the umask (and any default ACL) applies exactly as to a file created
-// in place; O_EXCL makes the name ours alone.
-int createTemp(const std::string& name, std::string& tempName) {
-    static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937 gen{std::random_device{}()};
-    std::uniform_int_distribution<int> pick(0, sizeof kChars - 2);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // Long names are cut so that the temporary name stays within limits.
-        tempName = "." + name.substr(0, 64) + ".tmp-";
-        for (int i = 0; i < 8; ++i) tempName += kChars[pick(gen)];
-        int fd;
-        do {
-            fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
+// The one temporary name of a target: a crash can leave at most this file
+// behind, and the next write of the same target replaces it. Long names are
+// cut so that the temporary name stays within limits.
+std::string tempNameOf(const std::string& name) { return "." + name.substr(0, 64) + ".tmp"; }
+
+int openRetrying(const char* path, int flags, mode_t mode) {
+    int fd;
+    do fd = ::open(path, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// An unnamed file in this folder, where the kernel offers one: a crash before
+// it is linked in leaves nothing. Mode 0666 so that the umask (and any default
+// ACL) applies exactly as to a file created in place.
+int openUnnamed() { return openRetrying(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); }
+
+// Gives the unnamed file its temporary name, ready for the rename.
+bool linkUnnamed(int fd, const std::string& tempName) {
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    ::unlink(tempName.c_str());
+    return ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, tempName.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 }  // namespace
@@ -73,9 +77,15 @@ bool writeLines(const std::string& name, const std::vector<std::string>& lines) 
         bytes += line;
         bytes += "\r\n";
     }
-    std::string tempName;
-    const int fd = createTemp(name, tempName);
-    if (fd < 0) return false;
+    const std::string tempName = tempNameOf(name);
+    int fd = openUnnamed();
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        // No unnamed files on this file system: the fixed name, never a link.
+        ::unlink(tempName.c_str());
+        fd = openRetrying(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) return false;
+    }
     bool ok = writeAll(fd, bytes);
     if (ok) {
         int r;
@@ -83,6 +93,7 @@ bool writeLines(const std::string& name, const std::vector<std::string>& lines) 
         while (r < 0 && errno == EINTR);
         ok = r == 0;
     }
+    if (ok && unnamed) ok = linkUnnamed(fd, tempName);
     // After EINTR the descriptor is gone on Linux and the data already synced.
     if (::close(fd) != 0 && errno != EINTR) ok = false;
     if (ok && ::rename(tempName.c_str(), name.c_str()) != 0) ok = false;

@@ -189,6 +189,16 @@ TEST_F(TextFiles, WritingReplacesTheFileWholeAndLeavesNothingElse) {
     EXPECT_EQ(items("\xe9t\xe9"), Items{"caf\xe9"});
 }
 
+// A save cut short by a crash leaves at most one temporary file per target,
+// under a fixed name, and the next save of that target clears it away.
+TEST_F(TextFiles, ALeftoverTemporaryFileIsReplacedByTheNextWrite) {
+    put(".725.tmp", "torn");
+    put("725", "old\r\n");
+    ASSERT_TRUE(files::writeLines("725", {"new"}));
+    EXPECT_EQ(get("725"), "new\r\n");
+    EXPECT_EQ(names(), std::set<std::string>{"725"});
+}
+
 TEST_F(TextFiles, AFailedWriteReturnsFalseAndLeavesTheOldFile) {
     // The rename fails: the target is a folder.
     fs::create_directory("725");
