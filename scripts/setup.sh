@@ -11,6 +11,8 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
+echo "Setup: updating the package lists..."
 $sudo apt-get update -qq
+echo "Setup: installing ${#missing[@]} packages (${missing[*]}); this can take a minute..."
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "Setup: done."
