@@ -7,11 +7,4 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh" prizesifter
-data="${1:-$top/data}"
-mkdir -p "$data"
-cd "$data"
-if [ ! -e DrawNumber ]; then
-  [ -e 725 ] || printf '725\r\nX0309172230381104\r\nZ17033822\r\n' > 725
-  printf '725\r\n' > DrawNumber
-fi
-exec "$top/build/prizesifter"
+PRIZESIFTER="$top/build/prizesifter" exec "$top/resources/prizesifter-launch" "${1:-$top/data}"

@@ -10,7 +10,9 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 run_tests() {
-  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" |
+  local dir="$1"
+  shift
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@" |
     grep -vE '^ +Start |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed'; exit "${PIPESTATUS[0]}")
 }
 
@@ -22,5 +24,5 @@ if [ "${SANITIZE:-1}" != 0 ]; then
     "$top/scripts/build.sh" ps_tests ps_qt_tests
   echo "Tests with sanitizers:"
   # Qt and fontconfig keep caches until exit; leaks are not what this run looks for.
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-asan"
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-asan" -E InstallTree
 fi

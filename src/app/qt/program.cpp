@@ -11,6 +11,8 @@ namespace ps {
 
 int runProgram() {
     QApplication::setApplicationName("Prizesifter");
+    // The desktop matches the windows to the installed entry by this name.
+    QGuiApplication::setDesktopFileName(PRIZESIFTER_APP_ID);
     QApplication::setWindowIcon(pictureIcon("icon"));
     // The program ends when its model says so (the last screen closed or E&xit).
     QApplication::setQuitOnLastWindowClosed(false);
