@@ -1,5 +1,8 @@
 #include "draws/draw_file.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/convert.h"
 #include "app/textfiles.h"
 
@@ -57,6 +60,24 @@ CurrentDraw readPickedDraw(std::string_view item) {
 bool writeCurrentDraw(const CurrentDraw& draw) {
     return files::writeLines(draw.drawNo, {draw.drawNo, draw.lottoLine, draw.strikeLine}) &&
            writeDrawNumber(draw.drawNo);
+}
+
+bool replaceCurrentDraw(const CurrentDraw& draw) {
+    std::optional<std::vector<std::string>> old;
+    if (files::exists(draw.drawNo)) {
+        files::Reader reader;
+        if (!reader.open(draw.drawNo)) return false;
+        old.emplace();
+        while (auto line = reader.readLine()) old->push_back(std::move(*line));
+    }
+    if (!files::writeLines(draw.drawNo, {draw.drawNo, draw.lottoLine, draw.strikeLine})) return false;
+    if (writeDrawNumber(draw.drawNo)) return true;
+    if (old) {
+        files::writeLines(draw.drawNo, *old);
+    } else {
+        files::remove(draw.drawNo);
+    }
+    return false;
 }
 
 bool writeDrawNumber(const std::string& drawNo) { return files::writeLines(currentDrawFile, {drawNo}); }
