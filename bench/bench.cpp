@@ -37,6 +37,7 @@
 
 #include "app/qt/look.h"
 #include "app/qt/program.h"
+#include "bench/checking_load.h"
 #include "bench/menu_load.h"
 
 extern char** environ;
@@ -272,5 +273,7 @@ int main(int argc, char** argv) {
     const int rc = parent(runs);
     if (rc != 0) return rc;
     std::printf("\n");
-    return ps::bench::menuLoad(101);
+    if (const int load = ps::bench::menuLoad(101); load != 0) return load;
+    std::printf("\n");
+    return ps::bench::checkingLoad(101);
 }
