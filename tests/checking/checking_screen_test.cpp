@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -420,7 +422,9 @@ protected:
     void expectShown(const Texts& names, bool shown) {
         for (const std::string& n : names) EXPECT_EQ(d.shown(n), shown) << n;
     }
-    void expectPlace(const std::string& name, std::array<int, 4> at) { EXPECT_EQ(placeOf(d.control(name)), at) << name; }
+    void expectPlace(const std::string& name, std::array<int, 4> at) {
+        EXPECT_EQ(placeOf(d.control(name)), at) << name;
+    }
 
     // "&Main Menu", then back through the game choice.
     void leaveAndComeBack() {
