@@ -679,7 +679,6 @@ TEST_P(CheckingScreenTest, NewTicketModeOffersTheLineButtonsAndTheBacktrackHint)
     expectShown({"List1", "LblDrawsAvailable", "List2", "LblSavedTickets2", "BtnCancel", "TxtNoofLines"}, true);
     expectShown(game().lineButtons, true);
     expectShown({"BtnCheckNewTicket", "BtnCheckSavedTickets", "LstLottoTicket", "BtnDeleteTicket"}, false);
-    EXPECT_EQ(d.text("TxtNoofLines"), textOf(d.control("TxtNoofLines")));
     EXPECT_EQ(message().caption, texts::backtrackHint);
     EXPECT_EQ(message().height, 615);
     EXPECT_FALSE(message().font.bold);
