@@ -8,13 +8,21 @@
 // that moment as well: a mode that times the main menu, say, would wait for
 // the start screen's frame, print t0 as it presses Enter and t1 at the first
 // frame of the window named "Prizesifter7f". To measure something new, add a
-// child mode, a row to `measurements` and, given a yardstick, a comparison.
+// child mode, a measurement to a table and, given a yardstick, a comparison.
+//
+// The screens' table walks the program that way: each checking screen from
+// the click on its picture button on the main menu to its first frame,
+// against the main menu from the start screen's button; once in a folder
+// with the installation's draw alone, once with 1,500 draws and 100 tickets
+// of each game.
 //
 //   ps_bench [--runs N]
 //
-// Then the main menu's load step is timed in-process (menu_load.cpp).
+// Then the load steps are timed in-process: the main menu's (menu_load.cpp)
+// and the checking screens' (checking_load.cpp).
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -30,13 +38,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/qt/look.h"
+#include "app/textfiles.h"
 #include "app/qt/program.h"
+#include "bench/checking_load.h"
 #include "bench/menu_load.h"
 
 extern char** environ;
@@ -123,6 +134,77 @@ int childStart(int argc, char** argv) {
     return ps::runProgram();
 }
 
+// ---- Child side: walking through the program's windows ----------------------
+
+// A stage of a walk: once the window of this form has had its first frame,
+// these controls are clicked, in order.
+struct Stage {
+    const char* form;
+    std::vector<const char*> clicks;
+};
+
+QWidget* openWindow(const char* form) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == QLatin1String(form)) return w;
+    }
+    return nullptr;
+}
+
+// A press of the left button in the middle of the control, as the mouse gives it.
+void press(const char* form, const char* control) {
+    QWidget* window = openWindow(form);
+    QWidget* w = window ? window->findChild<QWidget*>(QLatin1String(control)) : nullptr;
+    if (!w) {
+        std::fprintf(stderr, "ps_bench: no %s on %s\n", control, form);
+        std::_Exit(3);
+    }
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+std::function<bool(QWidget*)> named(const char* form) {
+    return [form](QWidget* w) { return w->objectName() == QLatin1String(form); };
+}
+
+// Runs stage i once its window is painted. The last click of the last stage
+// starts the interval ("t0"); the first frame of `target` ends it.
+void walkFrom(const std::vector<Stage>& stages, std::size_t i, const char* target) {
+    const Stage& s = stages[i];
+    for (std::size_t k = 0; k + 1 < s.clicks.size(); ++k) press(s.form, s.clicks[k]);
+    if (i + 1 < stages.size()) {
+        new FirstFrame(named(stages[i + 1].form), [&stages, i, target] { walkFrom(stages, i + 1, target); });
+    } else {
+        new FirstFrame(named(target), finish);
+        report("t0", now());
+    }
+    press(s.form, s.clicks.back());
+}
+
+int childWalk(int argc, char** argv, const std::vector<Stage>& stages, const char* target) {
+    QApplication qapp(argc, argv);
+    FirstFrame frame(named(stages.front().form), [&stages, target] { walkFrom(stages, 0, target); });
+    return ps::runProgram();
+}
+
+// The start screen's "Press &Enter to Start" to the main menu.
+int childMenu(int argc, char** argv) {
+    static const std::vector<Stage> stages = {{"Prizesifter7a", {"BtnStart"}}};
+    return childWalk(argc, argv, stages, "Prizesifter7f");
+}
+
+// The main menu's game choice to a checking screen: "Check &Your Tickets",
+// then the game's picture button, whose click starts the interval.
+int childGame(int argc, char** argv, const char* button, const char* form) {
+    const std::vector<Stage> stages = {{"Prizesifter7a", {"BtnStart"}},
+                                       {"Prizesifter7f", {"BtnCheckTickets", button}}};
+    return childWalk(argc, argv, stages, form);
+}
+
+int childLotto(int argc, char** argv) { return childGame(argc, argv, "Btn1Lotto", "Prizesifter7b"); }
+int childStrike(int argc, char** argv) { return childGame(argc, argv, "Btn2Strike", "Prizesifter7c"); }
+int childPowerball(int argc, char** argv) { return childGame(argc, argv, "BtnPowerBall", "Prizesifter7e"); }
+
 struct ChildMode {
     const char* name;
     int (*run)(int, char**);
@@ -132,6 +214,10 @@ const ChildMode childModes[] = {
     {"bare", childBare},
     {"text", childText},
     {"start", childStart},
+    {"menu", childMenu},
+    {"lotto", childLotto},
+    {"strike", childStrike},
+    {"powerball", childPowerball},
 };
 
 // ---- Parent side ------------------------------------------------------------
@@ -141,21 +227,46 @@ struct Measurement {
     const char* mode;
 };
 
-const Measurement measurements[] = {
-    {"start screen, process start to first frame", "start"},
-    {"bare window,  process start to first frame", "bare"},
-    {"bare window with a line of text, the same", "text"},
-};
-
 struct Comparison {
     const char* measured;  // mode
     const char* yardstick; // mode
     double aim;            // at most this ratio
 };
 
-const Comparison comparisons[] = {
-    {"start", "bare", 1.3},
-    {"start", "text", 1.3},
+// Measurements that run in turns and are compared with one another.
+struct Table {
+    const char* title;
+    std::vector<Measurement> measurements;
+    std::vector<Comparison> comparisons;
+};
+
+const Table startUp{
+    "Start-up, offscreen",
+    {
+        {"start screen, process start to first frame", "start"},
+        {"bare window,  process start to first frame", "bare"},
+        {"bare window with a line of text, the same", "text"},
+    },
+    {
+        {"start", "bare", 1.3},
+        {"start", "text", 1.3},
+    },
+};
+
+// Each showing from the click that asks for it to the window's first frame.
+const Table screens{
+    "Screens, offscreen, click to first frame",
+    {
+        {"main menu, from the start screen's button", "menu"},
+        {"Lotto screen, from its picture button", "lotto"},
+        {"Strike screen, from its picture button", "strike"},
+        {"Powerball screen, from its picture button", "powerball"},
+    },
+    {
+        {"lotto", "menu", 1.5},
+        {"strike", "menu", 1.5},
+        {"powerball", "menu", 1.5},
+    },
 };
 
 std::string selfPath() {
@@ -214,18 +325,13 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-int parent(int runs) {
-    const std::string self = selfPath();
-    if (self.empty()) {
-        std::fprintf(stderr, "ps_bench: cannot find its own executable\n");
-        return 1;
-    }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::vector<std::vector<double>> times(std::size(measurements));
+int runTable(const std::string& self, const Table& table, const char* where, int runs) {
+    const auto& measurements = table.measurements;
+    std::vector<std::vector<double>> times(measurements.size());
     // One warm-up round, then the rounds that count; modes take turns so that
     // a slow spell of the machine falls on all of them alike.
     for (int round = -1; round < runs; ++round) {
-        for (std::size_t m = 0; m < std::size(measurements); ++m) {
+        for (std::size_t m = 0; m < measurements.size(); ++m) {
             const std::optional<double> t = runChild(self, measurements[m].mode);
             if (!t) {
                 std::fprintf(stderr, "ps_bench: child '%s' failed\n", measurements[m].mode);
@@ -234,25 +340,64 @@ int parent(int runs) {
             if (round >= 0) times[m].push_back(*t);
         }
     }
-    std::printf("Start-up, offscreen, median of %d runs:\n", runs);
+    std::printf("%s%s, median of %d runs:\n", table.title, where, runs);
     std::vector<double> medians;
-    for (std::size_t m = 0; m < std::size(measurements); ++m) {
+    for (std::size_t m = 0; m < measurements.size(); ++m) {
         const auto [lo, hi] = std::minmax_element(times[m].begin(), times[m].end());
         medians.push_back(median(times[m]));
         std::printf("  %-46s %8.2f ms  (min %.2f, max %.2f)\n", measurements[m].label, medians.back(), *lo, *hi);
     }
     auto medianOf = [&](const char* mode) {
-        for (std::size_t m = 0; m < std::size(measurements); ++m) {
+        for (std::size_t m = 0; m < measurements.size(); ++m) {
             if (std::strcmp(measurements[m].mode, mode) == 0) return medians[m];
         }
         return 0.0;
     };
-    for (const Comparison& c : comparisons) {
+    for (const Comparison& c : table.comparisons) {
         const double ratio = medianOf(c.measured) / medianOf(c.yardstick);
         std::printf("  ratio %s / %s: %.2f (aim: at most %.2f)%s\n", c.measured, c.yardstick, ratio, c.aim,
                     ratio <= c.aim ? "" : "  ABOVE AIM");
     }
     return 0;
+}
+
+// The screens' table in a fresh folder with only the installation's draw, then
+// with 1,500 draws and 100 tickets of each game; the children start there.
+int runScreens(const std::string& self, int runs) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::current_path();
+    char tmpl[] = "/tmp/ps_bench_XXXXXX";
+    if (!mkdtemp(tmpl)) return 1;
+    const fs::path dir = tmpl;
+    fs::current_path(dir);
+    ps::files::writeLines("DrawNumber", {"725"});
+    ps::files::writeLines("725", {"725", "X0309172230381104", "Z17033822"});
+    int rc = runTable(self, screens, " (no draw or ticket files but draw 725)", runs);
+    if (rc == 0) {
+        for (int n = 1; n <= 1500; ++n) {
+            ps::files::writeLines(std::to_string(n), {std::to_string(n), "X0309172230381104", "Z17033822"});
+        }
+        for (const char* prefix : {"Lotto # ", "Strike # ", "P-Ball # "}) {
+            for (int n = 1; n <= 100; ++n) ps::files::writeLines(prefix + std::to_string(n), {"1", "010203040506"});
+        }
+        std::printf("\n");
+        rc = runTable(self, screens, " (1500 draws, 3 x 100 tickets)", runs);
+    }
+    fs::current_path(home);
+    fs::remove_all(dir);
+    return rc;
+}
+
+int parent(int runs) {
+    const std::string self = selfPath();
+    if (self.empty()) {
+        std::fprintf(stderr, "ps_bench: cannot find its own executable\n");
+        return 1;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (const int rc = runTable(self, startUp, "", runs); rc != 0) return rc;
+    std::printf("\n");
+    return runScreens(self, runs);
 }
 
 }  // namespace
@@ -272,5 +417,7 @@ int main(int argc, char** argv) {
     const int rc = parent(runs);
     if (rc != 0) return rc;
     std::printf("\n");
-    return ps::bench::menuLoad(101);
+    if (const int load = ps::bench::menuLoad(101); load != 0) return load;
+    std::printf("\n");
+    return ps::bench::checkingLoad(101);
 }

@@ -247,6 +247,7 @@ const GameLayout& layoutOf(Game game) {
         p.leftLogo = {240, 165, 3000, 675};
         p.leftMark = {3045, 165, 165, 225};
         p.rightLogo = {8670, 165, 3000, 675};
+        p.rightMark = {11475, 165, 165, 195};
         p.headingTop = 840;
         p.titleName = "lblPowerBall";
         p.titleText = "Powerball";

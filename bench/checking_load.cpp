@@ -1,0 +1,158 @@
+// A checking screen's load step probes the names of its game's draws (from its
+// first draw to 1500) and twice the names of its 100 tickets (the saved-ticket
+// list and List2). Timed in-process, headless, with 1,500 draws and 100
+// tickets of each game present and with none, against bare stat() calls of
+// the same names in the same folder. The design alone is timed too, so that
+// the load step's own share shows.
+
+#include "bench/checking_load.h"
+
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/dialogs.h"
+#include "app/textfiles.h"
+#include "checking/checking_layout.h"
+#include "checking/checking_screen.h"
+
+namespace ps::bench {
+
+namespace {
+
+std::int64_t nowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Medians of the works, run in turns so that a slow spell of the machine
+// falls on all of them alike.
+template <std::size_t N>
+std::array<double, N> mediansUs(int runs, const std::array<std::function<void()>, N>& works) {
+    std::array<std::vector<double>, N> t;
+    for (int i = -3; i < runs; ++i) {  // a few warm-up rounds first
+        for (std::size_t w = 0; w < N; ++w) {
+            const std::int64_t t0 = nowNs();
+            works[w]();
+            if (i >= 0) t[w].push_back(static_cast<double>(nowNs() - t0) / 1000.0);
+        }
+    }
+    std::array<double, N> out{};
+    for (std::size_t w = 0; w < N; ++w) {
+        std::sort(t[w].begin(), t[w].end());
+        out[w] = t[w][t[w].size() / 2];
+    }
+    return out;
+}
+
+struct Game {
+    const char* label;
+    ScreenId id;
+    const GameRules& rules;
+};
+
+const Game games[] = {
+    {"Lotto", ScreenId::Lotto, lottoRules},
+    {"Strike", ScreenId::Strike, strikeRules},
+    {"Powerball", ScreenId::Powerball, powerballRules},
+};
+
+std::vector<std::string> probedNames(const GameRules& rules) {
+    std::vector<std::string> names;
+    for (int n = rules.firstDraw; n <= 1500; ++n) names.push_back(std::to_string(n));
+    for (int list = 0; list < 2; ++list) {
+        for (int n = 1; n <= 100; ++n) names.push_back(std::string(rules.ticketPrefix) + std::to_string(n));
+    }
+    return names;
+}
+
+struct Row {
+    double show = 0, design = 0, stats = 0;
+    std::size_t probes = 0;
+};
+
+Row measure(const Game& g, int runs) {
+    const std::vector<std::string> names = probedNames(g.rules);
+    ScriptedDialogs dialogs;
+    App app(dialogs);
+    Screen& screen = app.screen(g.id);
+    Row row;
+    row.probes = names.size();
+    volatile int found = 0;
+    const auto [show, design, stats] = mediansUs<3>(runs, {
+        [&] {
+            app.show(screen);
+            app.close(screen);
+            app.collect();
+        },
+        [&] {
+            Form f(g.rules.formName);
+            CheckingControls c;
+            buildCheckingScreen(f, g.rules, c);
+        },
+        [&] {
+            struct stat st {};
+            for (const std::string& n : names) found = found + (::stat(n.c_str(), &st) == 0);
+        },
+    });
+    row.show = show;
+    row.design = design;
+    row.stats = stats;
+    return row;
+}
+
+void print(const char* folder, const Game& g, const Row& r) {
+    const double ratio = r.show / r.stats;
+    const double loadRatio = (r.show - r.design) / r.stats;
+    std::printf("  %-28s %-9s %8.1f us (design %7.1f), %zu stat calls %8.1f us, ratio %.2f, without the design "
+                "%.2f (aim: at most 2.00)%s\n",
+                folder, g.label, r.show, r.design, r.probes, r.stats, ratio, loadRatio,
+                ratio <= 2.0 ? "" : "  ABOVE AIM");
+}
+
+}  // namespace
+
+int checkingLoad(int runs) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::current_path();
+    char tmpl[] = "/tmp/ps_bench_XXXXXX";
+    if (!mkdtemp(tmpl)) return 1;
+    const fs::path dir = tmpl;
+    fs::current_path(dir);
+
+    files::writeLines("DrawNumber", {"725"});
+    files::writeLines("725", {"725", "X0309172230381104", "Z17033822"});
+    Row none[std::size(games)];
+    for (std::size_t i = 0; i < std::size(games); ++i) none[i] = measure(games[i], runs);
+    for (int n = 1; n <= 1500; ++n) {
+        files::writeLines(std::to_string(n), {std::to_string(n), "X0309172230381104", "Z17033822"});
+    }
+    for (const Game& g : games) {
+        for (int n = 1; n <= 100; ++n) {
+            files::writeLines(std::string(g.rules.ticketPrefix) + std::to_string(n), {"1", "010203040506"});
+        }
+    }
+    Row all[std::size(games)];
+    for (std::size_t i = 0; i < std::size(games); ++i) all[i] = measure(games[i], runs);
+
+    fs::current_path(home);
+    fs::remove_all(dir);
+
+    std::printf("Checking screens' showing (design and load step), median of %d runs:\n", runs);
+    for (std::size_t i = 0; i < std::size(games); ++i) print("no draw or ticket files", games[i], none[i]);
+    for (std::size_t i = 0; i < std::size(games); ++i) print("1500 draws, 3 x 100 tickets", games[i], all[i]);
+    return 0;
+}
+
+}  // namespace ps::bench
