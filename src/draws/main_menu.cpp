@@ -364,6 +364,7 @@ void MainMenu::List1_Click() {
     // as if it were.
     if (!draws::writeDrawNumber(item)) {
         dialogs().message("The Draw Number could not be saved", "Draw Number", MsgStyle::OkExclamation);
+        List1->select(List1->indexOf(draw_.drawNo));  // the list shows the draw that is still current
         return;
     }
     draw_ = draws::readPickedDraw(item);

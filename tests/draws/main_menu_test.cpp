@@ -215,6 +215,7 @@ TEST_F(MainMenuTest, PickThatCannotBeSavedSaysSoAndKeepsTheCurrentDraw) {
     EXPECT_EQ(text("TxtDrawBox"), "725");
     EXPECT_EQ(lottoBoxes(), lotto725);
     EXPECT_EQ(menu().drawNo(), "725");
+    EXPECT_EQ(form().listBox("List1").text(), "725");  // the list does not show the refused pick as chosen
 }
 
 TEST_F(MainMenuTest, GameChoiceAndCancel) {
