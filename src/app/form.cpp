@@ -265,14 +265,24 @@ void Form::controlHidden(Control& c) {
 void Form::pressAlt(char letter) {
     const char want = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (want == 0) return;
+    std::vector<Button*> matches;
+    int after = -1;  // the match that holds the focus, if one does
     for (Control* c : tabChain()) {
         if (c->kind() != Kind::Button || !c->visible()) continue;
         auto* b = static_cast<Button*>(c);
         if (b->accessKey() != want) continue;
-        focused_ = b;
-        b->click();
+        if (b == focused_) after = static_cast<int>(matches.size());
+        matches.push_back(b);
+    }
+    if (matches.empty()) return;
+    if (matches.size() == 1) {
+        focused_ = matches.front();
+        matches.front()->click();
         return;
     }
+    // A key that two shown buttons share presses neither: it moves the focus
+    // on to the next of them, and Enter or Space presses the one chosen.
+    focused_ = matches[static_cast<std::size_t>(after + 1) % matches.size()];
 }
 
 void Form::keyPress(const KeyEvent& e) {
