@@ -11,8 +11,10 @@
 // child mode, a row to `measurements` and, given a yardstick, a comparison.
 //
 //   ps_bench [--runs N]
+//   ps_bench --typing [--runs N]     (the typing of a ticket alone)
 //
-// Then the main menu's load step is timed in-process (menu_load.cpp).
+// Then the main menu's load step and the typing of a ticket are timed
+// in-process (menu_load.cpp, ticket_typing.cpp).
 
 #include <QApplication>
 #include <QPainter>
@@ -38,6 +40,7 @@
 #include "app/qt/look.h"
 #include "app/qt/program.h"
 #include "bench/menu_load.h"
+#include "bench/ticket_typing.h"
 
 extern char** environ;
 
@@ -269,8 +272,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
     }
+    if (argc >= 2 && std::strcmp(argv[1], "--typing") == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return ps::bench::ticketTyping(argc, argv, runs);
+    }
     const int rc = parent(runs);
     if (rc != 0) return rc;
     std::printf("\n");
-    return ps::bench::menuLoad(101);
+    if (ps::bench::menuLoad(101) != 0) return 1;
+    std::printf("\n");
+    return ps::bench::ticketTyping(argc, argv, 21);
 }
