@@ -451,6 +451,8 @@ TEST_F(Typing, ThePowerballTicketsLastNumberAsksWhetherThePowerballIsTheSameForA
 
 // ---- Access keys that two shown buttons share ---------------------------------
 
+// Choosing lines, the focus is on the first line button: the first press
+// goes on to the line button, the next round to the other button.
 TEST_P(EachScreen, AltMWithLineMAndMainMenuShownOnlyMovesTheFocusUntilEnter) {
     const GameCase& game = GetParam();
     g = &game;
@@ -458,16 +460,15 @@ TEST_P(EachScreen, AltMWithLineMAndMainMenuShownOnlyMovesTheFocusUntilEnter) {
     d.click("BtnCheckNewTicket");
 
     d.alt('M');
-    EXPECT_EQ(d.focus(), "BtnRestart");
-    d.alt('M');
     EXPECT_EQ(d.focus(), "BtnLineM");
     d.alt('M');
     EXPECT_EQ(d.focus(), "BtnRestart");
+    d.alt('M');
+    EXPECT_EQ(d.focus(), "BtnLineM");
     EXPECT_TRUE(d.screen(game.id).isOpen());
     EXPECT_EQ(data().NoOfLines, 0);
     EXPECT_TRUE(d.shown("BtnLineM"));
 
-    d.alt('M');
     d.key(KeyCode::Enter);
     EXPECT_EQ(data().NoOfLines, 12);
     EXPECT_EQ(d.focus(), boxId(1));
@@ -482,13 +483,12 @@ TEST_F(Typing, StrikeAltCWithLineCAndCancelShownOnlyMovesTheFocusUntilEnter) {
     d.open(ScreenId::Strike);
     d.click("BtnCheckNewTicket");
     d.alt('C');
-    EXPECT_EQ(d.focus(), "BtnCancel");
-    d.alt('C');
     EXPECT_EQ(d.focus(), "BtnLineC");
-    EXPECT_TRUE(d.shown("BtnCancel"));
+    d.alt('C');
+    EXPECT_EQ(d.focus(), "BtnCancel");
+    EXPECT_TRUE(d.shown("BtnLineC"));
     EXPECT_EQ(data().NoOfLines, 0);
 
-    d.alt('C');
     d.key(KeyCode::Enter);
     EXPECT_FALSE(d.shown("BtnCancel"));
     EXPECT_FALSE(d.shown("BtnLineC"));
