@@ -17,9 +17,11 @@
 // of each game.
 //
 //   ps_bench [--runs N]
+//   ps_bench --typing [--runs N]     (the typing of a ticket alone)
 //
-// Then the load steps are timed in-process: the main menu's (menu_load.cpp)
-// and the checking screens' (checking_load.cpp).
+// Then the load steps are timed in-process, the main menu's (menu_load.cpp)
+// and the checking screens' (checking_load.cpp), and the typing of a ticket
+// (ticket_typing.cpp).
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -49,6 +51,7 @@
 #include "app/qt/program.h"
 #include "bench/checking_load.h"
 #include "bench/menu_load.h"
+#include "bench/ticket_typing.h"
 
 extern char** environ;
 
@@ -414,10 +417,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
     }
+    if (argc >= 2 && std::strcmp(argv[1], "--typing") == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return ps::bench::ticketTyping(argc, argv, runs);
+    }
     const int rc = parent(runs);
     if (rc != 0) return rc;
     std::printf("\n");
     if (const int load = ps::bench::menuLoad(101); load != 0) return load;
     std::printf("\n");
-    return ps::bench::checkingLoad(101);
+    if (const int load = ps::bench::checkingLoad(101); load != 0) return load;
+    std::printf("\n");
+    return ps::bench::ticketTyping(argc, argv, 21);
 }

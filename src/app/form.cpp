@@ -265,14 +265,33 @@ void Form::controlHidden(Control& c) {
 void Form::pressAlt(char letter) {
     const char want = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (want == 0) return;
-    for (Control* c : tabChain()) {
+    const std::vector<Control*> chain = tabChain();
+    std::vector<std::size_t> matches;  // places in the chain
+    std::size_t here = chain.size();   // the focused control's place, if it is in the chain
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        Control* c = chain[i];
+        if (c == focused_) here = i;
         if (c->kind() != Kind::Button || !c->visible()) continue;
-        auto* b = static_cast<Button*>(c);
-        if (b->accessKey() != want) continue;
+        if (static_cast<Button*>(c)->accessKey() == want) matches.push_back(i);
+    }
+    if (matches.empty()) return;
+    if (matches.size() == 1) {
+        auto* b = static_cast<Button*>(chain[matches.front()]);
         focused_ = b;
         b->click();
         return;
     }
+    // A key that two shown buttons share presses neither: it moves the focus
+    // to the next of them after the focused control in tab order, round to
+    // the first, and Enter or Space presses the one chosen.
+    std::size_t next = matches.front();
+    for (std::size_t i : matches) {
+        if (here < chain.size() && i > here) {
+            next = i;
+            break;
+        }
+    }
+    focused_ = chain[next];
 }
 
 void Form::keyPress(const KeyEvent& e) {

@@ -244,6 +244,9 @@ public:
     // Input as the keyboard and mouse give it.
     void keyPress(const KeyEvent& e);
     void typeText(std::string_view text);  // every character as a key press
+    // Alt+letter: presses the one shown button with that access key; when
+    // several share it, focuses the next of them after the focused control
+    // in tab order instead.
     void pressAlt(char letter);
     // A mouse click on a control: the focus goes to it (when it can hold it),
     // a text box's cursor goes to `cursorPos`, a button is pressed.

@@ -160,7 +160,63 @@ ControlWidget::Look ControlWidget::read() const {
     return l;
 }
 
+namespace {
+
+bool sameFont(const Font& a, const Font& b) {
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline;
+}
+
+template <class T>
+bool keep(T& seen, const T& now) {
+    if (seen == now) return true;
+    seen = now;
+    return false;
+}
+
+}  // namespace
+
+bool ControlWidget::unchanged() {
+    const Control& c = *control_;
+    Seen& s = seen_;
+    // Every field is compared and taken, so none is left stale by an early return.
+    bool same = keep(s.left, c.left) & keep(s.top, c.top) & keep(s.width, c.width) & keep(s.height, c.height);
+    same &= keep(s.visible, c.visible()) & keep(s.back, c.back) & keep(s.fore, c.fore);
+    same &= keep(s.transparent, c.transparent) & keep(s.align, c.align) & keep(s.border, c.border);
+    same &= keep(s.flat, c.flat) & keep(s.focused, c.hasFocus()) & keep(s.tooltip, c.tooltip);
+    if (!sameFont(s.font, c.font)) {
+        s.font = c.font;
+        same = false;
+    }
+    switch (kind_) {
+        case Kind::TextBox: {
+            const auto& t = static_cast<const TextBox&>(c);
+            same &= keep(s.text, t.text()) & keep(s.cursor, t.cursor()) & keep(s.multiLine, t.multiLine);
+            break;
+        }
+        case Kind::Label: {
+            const auto& lb = static_cast<const Label&>(c);
+            same &= keep(s.text, lb.caption) & keep(s.wordWrap, lb.wordWrap);
+            break;
+        }
+        case Kind::Button: {
+            const auto& b = static_cast<const Button&>(c);
+            same &= keep(s.text, b.caption) & keep(s.picture, b.picture);
+            break;
+        }
+        case Kind::ListBox: {
+            const auto& lst = static_cast<const ListBox&>(c);
+            same &= keep(s.items, lst.items()) & keep(s.listIndex, lst.listIndex()) & keep(s.topIndex, lst.topIndex);
+            break;
+        }
+        case Kind::Picture: same &= keep(s.picture, static_cast<const Picture&>(c).picture); break;
+        case Kind::Document: same &= keep(s.picture, static_cast<const DocumentBox&>(c).document); break;
+    }
+    return same;
+}
+
 void ControlWidget::sync() {
+    if (unchanged() && synced_) return;
     Look l = read();
     if (synced_ && l == look_) return;
     // The font is fitted to the caption and the box: fit it again only when one of them changed.

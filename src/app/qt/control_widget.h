@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 #include "app/form.h"
 
@@ -74,6 +75,32 @@ private:
         bool operator==(const Look&) const = default;
     };
 
+    // The model's values as the last sync saw them, kept unconverted: a
+    // window has some 600 controls and every event brings them all in step,
+    // so an unchanged control must cost a compare, not a conversion.
+    struct Seen {
+        int left = 0, top = 0, width = 0, height = 0;
+        bool visible = false;
+        Color back, fore;
+        bool transparent = false;
+        Font font;
+        Align align = Align::Left;
+        Border border = Border::None;
+        bool flat = false;
+        bool focused = false;
+        std::string tooltip;
+        std::string text;  // text, caption
+        std::string picture;
+        std::vector<std::string> items;
+        int listIndex = -1;
+        int topIndex = 0;
+        int cursor = 0;
+        bool wordWrap = false;
+        bool multiLine = false;
+    };
+    // True when the control still has the values of `seen_`; else takes them.
+    bool unchanged();
+
     Look read() const;
     const QFont& drawFont() const;
     QFont fittedFont() const;
@@ -100,6 +127,7 @@ private:
     mutable QFont drawFont_;
     mutable bool fontReady_ = false;
     bool synced_ = false;
+    Seen seen_;
     QScrollBar* scroll_ = nullptr;
     int wheelRest_ = 0;
 };
