@@ -16,6 +16,14 @@ void show(std::initializer_list<Control*> controls, bool visible) {
     for (Control* c : controls) c->setVisible(visible);
 }
 
+// The current draw as read becomes the screen's.
+void takeDraw(const draws::CurrentDraw& draw, CheckingData& d) {
+    d.DrawNo = draw.drawNo;
+    d.LottoLine = draw.lottoLine;
+    d.StrikeLine = draw.strikeLine;
+    d.DrawFile = draw.drawNo;
+}
+
 void addAll(ListBox& list, const std::vector<std::string>& items) {
     for (const std::string& item : items) list.addItem(item);
 }
@@ -119,11 +127,7 @@ void CheckingScreen::ShowDrawFields() {
 // Strike and Powerball: the first-draw message below the game's first draw,
 // else the no-numbers message, else the draw.
 void CheckingScreen::LoadDraw() {
-    const draws::CurrentDraw draw = draws::readCurrentDraw();
-    d_.DrawNo = draw.drawNo;
-    d_.LottoLine = draw.lottoLine;
-    d_.StrikeLine = draw.strikeLine;
-    d_.DrawFile = draw.drawNo;
+    takeDraw(draws::readCurrentDraw(), d_);
     c_->LblSpaceBar->setVisible(false);
     // A draw number that is no plain number is judged by its leading value,
     // as the main menu judges it for the Powerball number.
@@ -141,11 +145,7 @@ void CheckingScreen::LoadDraw() {
 }
 
 void LottoScreen::LoadDraw() {
-    const draws::CurrentDraw draw = draws::readCurrentDraw();
-    d_.DrawNo = draw.drawNo;
-    d_.LottoLine = draw.lottoLine;
-    d_.StrikeLine = draw.strikeLine;
-    d_.DrawFile = draw.drawNo;
+    takeDraw(draws::readCurrentDraw(), d_);
     if (d_.LottoLine.empty()) message(texts::noNumbers, 615, true);
     ShowDrawFields();
 }
@@ -172,10 +172,7 @@ void CheckingScreen::List1_Click() {
         c.List1->select(c.List1->indexOf(d_.DrawNo));
         return;
     }
-    const draws::CurrentDraw draw = draws::readPickedDraw(item);
-    d_.DrawNo = draw.drawNo;
-    d_.LottoLine = draw.lottoLine;
-    d_.StrikeLine = draw.strikeLine;
+    takeDraw(draws::readPickedDraw(item), d_);
     d_.DrawFile = numberText(leadingWhole(item));
     c.LblSpaceBar->setVisible(false);
     if (gameLine().empty()) {
