@@ -49,6 +49,7 @@
 #include "app/qt/look.h"
 #include "app/textfiles.h"
 #include "app/qt/program.h"
+#include "bench/bench_folder.h"
 #include "bench/checking_load.h"
 #include "bench/menu_load.h"
 #include "bench/ticket_typing.h"
@@ -367,27 +368,15 @@ int runTable(const std::string& self, const Table& table, const char* where, int
 // The screens' table in a fresh folder with only the installation's draw, then
 // with 1,500 draws and 100 tickets of each game; the children start there.
 int runScreens(const std::string& self, int runs) {
-    namespace fs = std::filesystem;
-    const fs::path home = fs::current_path();
-    char tmpl[] = "/tmp/ps_bench_XXXXXX";
-    if (!mkdtemp(tmpl)) return 1;
-    const fs::path dir = tmpl;
-    fs::current_path(dir);
-    ps::files::writeLines("DrawNumber", {"725"});
-    ps::files::writeLines("725", {"725", "X0309172230381104", "Z17033822"});
+    ps::bench::BenchFolder folder;
+    if (!folder.ok()) return 1;
     int rc = runTable(self, screens, " (no draw or ticket files but draw 725)", runs);
     if (rc == 0) {
-        for (int n = 1; n <= 1500; ++n) {
-            ps::files::writeLines(std::to_string(n), {std::to_string(n), "X0309172230381104", "Z17033822"});
-        }
-        for (const char* prefix : {"Lotto # ", "Strike # ", "P-Ball # "}) {
-            for (int n = 1; n <= 100; ++n) ps::files::writeLines(prefix + std::to_string(n), {"1", "010203040506"});
-        }
+        ps::bench::BenchFolder::addDraws();
+        for (const char* prefix : {"Lotto # ", "Strike # ", "P-Ball # "}) ps::bench::BenchFolder::addTickets(prefix);
         std::printf("\n");
         rc = runTable(self, screens, " (1500 draws, 3 x 100 tickets)", runs);
     }
-    fs::current_path(home);
-    fs::remove_all(dir);
     return rc;
 }
 

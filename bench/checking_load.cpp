@@ -7,6 +7,8 @@
 
 #include "bench/checking_load.h"
 
+#include "bench/bench_folder.h"
+
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -124,30 +126,16 @@ void print(const char* folder, const Game& g, const Row& r) {
 }  // namespace
 
 int checkingLoad(int runs) {
-    namespace fs = std::filesystem;
-    const fs::path home = fs::current_path();
-    char tmpl[] = "/tmp/ps_bench_XXXXXX";
-    if (!mkdtemp(tmpl)) return 1;
-    const fs::path dir = tmpl;
-    fs::current_path(dir);
-
-    files::writeLines("DrawNumber", {"725"});
-    files::writeLines("725", {"725", "X0309172230381104", "Z17033822"});
     Row none[std::size(games)];
-    for (std::size_t i = 0; i < std::size(games); ++i) none[i] = measure(games[i], runs);
-    for (int n = 1; n <= 1500; ++n) {
-        files::writeLines(std::to_string(n), {std::to_string(n), "X0309172230381104", "Z17033822"});
-    }
-    for (const Game& g : games) {
-        for (int n = 1; n <= 100; ++n) {
-            files::writeLines(std::string(g.rules.ticketPrefix) + std::to_string(n), {"1", "010203040506"});
-        }
-    }
     Row all[std::size(games)];
-    for (std::size_t i = 0; i < std::size(games); ++i) all[i] = measure(games[i], runs);
-
-    fs::current_path(home);
-    fs::remove_all(dir);
+    {
+        BenchFolder folder;
+        if (!folder.ok()) return 1;
+        for (std::size_t i = 0; i < std::size(games); ++i) none[i] = measure(games[i], runs);
+        BenchFolder::addDraws();
+        for (const Game& g : games) BenchFolder::addTickets(std::string(g.rules.ticketPrefix));
+        for (std::size_t i = 0; i < std::size(games); ++i) all[i] = measure(games[i], runs);
+    }
 
     std::printf("Checking screens' showing (design and load step), median of %d runs:\n", runs);
     for (std::size_t i = 0; i < std::size(games); ++i) print("no draw or ticket files", games[i], none[i]);

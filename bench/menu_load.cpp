@@ -4,6 +4,8 @@
 
 #include "bench/menu_load.h"
 
+#include "bench/bench_folder.h"
+
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -77,22 +79,15 @@ Row measure(int runs) {
 }  // namespace
 
 int menuLoad(int runs) {
-    namespace fs = std::filesystem;
-    const fs::path home = fs::current_path();
-    char tmpl[] = "/tmp/ps_bench_XXXXXX";
-    if (!mkdtemp(tmpl)) return 1;
-    const fs::path dir = tmpl;
-    fs::current_path(dir);
-
-    files::writeLines("DrawNumber", {"725"});
-    files::writeLines("725", {"725", "X0309172230381104", "Z17033822"});
-    const Row none = measure(runs);
-    for (int n = 1; n <= 1500; ++n) files::writeLines(std::to_string(n), {std::to_string(n), "", ""});
-    for (int n = 1; n <= 100; ++n) files::writeLines("Lotto # " + std::to_string(n), {"x"});
-    const Row all = measure(runs);
-
-    fs::current_path(home);
-    fs::remove_all(dir);
+    Row none, all;
+    {
+        BenchFolder folder;
+        if (!folder.ok()) return 1;
+        none = measure(runs);
+        BenchFolder::addDraws();
+        BenchFolder::addTickets("Lotto # ");
+        all = measure(runs);
+    }
 
     std::printf("Main menu load step (1,600 name probes), median of %d runs:\n", runs);
     auto line = [](const char* label, const Row& r) {

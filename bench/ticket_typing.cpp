@@ -7,6 +7,8 @@
 
 #include "bench/ticket_typing.h"
 
+#include "bench/bench_folder.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -115,23 +117,14 @@ Row measure(int runs, const std::string& keys) {
 }  // namespace
 
 int ticketTyping(int argc, char** argv, int runs) {
-    namespace fs = std::filesystem;
-    const fs::path home = fs::current_path();
-    char tmpl[] = "/tmp/ps_bench_XXXXXX";
-    if (!mkdtemp(tmpl)) return 1;
-    const fs::path dir = tmpl;
-    fs::current_path(dir);
-    files::writeLines("DrawNumber", {"725"});
-    files::writeLines("725", {"725", "X0309172230381104", "Z17033822"});
-
     Row row;
     {
+        BenchFolder folder;
+        if (!folder.ok()) return 1;
         QApplication qapp(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         row = measure(runs, ticketKeys());
     }
-    fs::current_path(home);
-    fs::remove_all(dir);
 
     const double ratio = row.screen / row.bare;
     std::printf("Typing a 14-line Lotto ticket (168 keys), offscreen, median of %d runs, per keystroke:\n", runs);

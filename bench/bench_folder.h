@@ -1,0 +1,50 @@
+#pragma once
+// A fresh data folder for a benchmark, current while it lives, holding what an
+// installation supplies (draw 725 and "DrawNumber"); filled further on request.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/textfiles.h"
+
+namespace ps::bench {
+
+class BenchFolder {
+public:
+    BenchFolder() : home_(std::filesystem::current_path()) {
+        char tmpl[] = "/tmp/ps_bench_XXXXXX";
+        if (!mkdtemp(tmpl)) return;
+        dir_ = tmpl;
+        std::filesystem::current_path(dir_);
+        files::writeLines("DrawNumber", {"725"});
+        files::writeLines("725", {"725", "X0309172230381104", "Z17033822"});
+    }
+    ~BenchFolder() {
+        if (dir_.empty()) return;
+        std::filesystem::current_path(home_);
+        std::filesystem::remove_all(dir_);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    bool ok() const { return !dir_.empty(); }
+
+    // Draws 1 to 1500, each with both lines.
+    static void addDraws() {
+        for (int n = 1; n <= 1500; ++n) {
+            files::writeLines(std::to_string(n), {std::to_string(n), "X0309172230381104", "Z17033822"});
+        }
+    }
+    // Tickets 1 to 100 under this prefix.
+    static void addTickets(const std::string& prefix) {
+        for (int n = 1; n <= 100; ++n) files::writeLines(prefix + std::to_string(n), {"1", "010203040506"});
+    }
+
+private:
+    std::filesystem::path home_;
+    std::filesystem::path dir_;
+};
+
+}  // namespace ps::bench
