@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/convert.h"
@@ -415,6 +416,129 @@ TEST(PowerballTicketEnd, LinesWithTheDrawnPowerballAreMarkedAndCountedInTheResul
     }
     EXPECT_EQ(s.matchedCells(4), (std::vector<std::string>{"04 ", " ", "04 ", " "}));
     EXPECT_EQ(s.ui.focus(), "BtnRestart");
+}
+
+// ---- After an opened saved ticket ------------------------------------------------
+
+TEST(PowerballTicketEnd, ANewTicketAfterAnOpenedOneStartsEmptyAndShowsOnlyItsOwnMatches) {
+    PowerballSession s;
+    put("P-Ball # 3", " 4 \r\nP-Ball # 3\r\n 030917223038030917223038030917223038030917223038\r\n04040404\r\n");
+    s.ui.open(ScreenId::Powerball);  // the list is filled as the screen opens
+    s.ui.click("BtnCheckSavedTickets");
+    s.ui.pick("LstLottoTicket", "P-Ball # 3");
+    ASSERT_EQ(s.matchedCells(4), std::vector<std::string>(4, "04"));
+    s.ui.click("BtnCancel");
+
+    s.typeLines(4);
+    s.ui.click("BtnNo");
+    for (int line = 1; line <= 4; ++line) {
+        const TextBox& box = s.ui.box("TxtPowerBall", line);
+        EXPECT_TRUE(box.visible()) << line;
+        EXPECT_EQ(box.text(), " ") << line;
+        EXPECT_EQ(box.fore, colors::black) << line;
+        EXPECT_EQ(box.back, colors::white) << line;
+        EXPECT_EQ(box.border, Border::Single) << line;
+    }
+    for (const char* pb : {"04", "01", "02", "03"}) s.ui.type(pb);
+    s.expectComplete();
+    EXPECT_EQ(s.matchedCells(4), (std::vector<std::string>{"04 ", " ", " ", " "}));
+    EXPECT_EQ(s.data().PowerBallNums[2], 1);
+}
+
+// ---- Stray keys after the end --------------------------------------------------
+
+// Every control as the user sees it and as typing finds it; the box typed into
+// is compared without its text.
+std::map<std::string, std::string> look(const Form& f, const Control& typedInto) {
+    std::map<std::string, std::string> out;
+    for (const auto& c : f.controls()) {
+        std::ostringstream os;
+        os << c->visible() << ' ' << c->left << ',' << c->top << ',' << c->width << ',' << c->height << " back "
+           << int{c->back.r} << '.' << int{c->back.g} << '.' << int{c->back.b} << " fore " << int{c->fore.r} << '.'
+           << int{c->fore.g} << '.' << int{c->fore.b} << " border " << static_cast<int>(c->border);
+        if (c->kind() == Kind::TextBox) {
+            const auto& box = static_cast<const TextBox&>(*c);
+            os << " locked " << box.locked << " tab " << box.tabStop;
+            if (c.get() != &typedInto) os << " \"" << box.text() << '"';
+        }
+        if (c->kind() == Kind::Label) os << " \"" << static_cast<const Label&>(*c).caption << '"';
+        if (c->kind() == Kind::Button) os << " \"" << static_cast<const Button&>(*c).caption << '"';
+        out[c->id()] = os.str();
+    }
+    return out;
+}
+
+std::vector<std::string> differences(const std::map<std::string, std::string>& before,
+                                     const std::map<std::string, std::string>& after) {
+    std::vector<std::string> out;
+    for (const auto& [id, was] : before) {
+        const auto it = after.find(id);
+        const std::string now = it == after.end() ? "(gone)" : it->second;
+        if (now != was) out.push_back(id + ": " + was + " -> " + now);
+    }
+    return out;
+}
+
+enum class Moment { Completed, Saved, ResultsShown };
+
+// Clicks a parking box of a finished ticket and types `key` into it.
+void expectStrayKeyChangesNothing(const std::vector<std::string>& lines, bool same, Moment moment,
+                                  const std::string& name, int index, const std::string& key) {
+    PowerballSession s;
+    std::vector<std::string> powerballs(lines.size(), "05");
+    powerballs.front() = "04";
+    s.typeTicket(lines, same ? std::vector<std::string>{"04"} : powerballs);
+    if (moment == Moment::Saved) {
+        s.ui.dialogs.inputs.push_back("3");
+        s.ui.click("BtnSaveTicket");
+    } else if (moment == Moment::ResultsShown) {
+        s.ui.click("CmdShowResults");
+    }
+    s.ui.messages();
+    const CheckingData before = s.data();
+    const TextBox& box = s.ui.box(name, index);
+    const auto seen = look(s.ui.form(), box);
+    const std::string focus = s.ui.focus();
+
+    s.ui.click(name, index);
+    s.ui.type(key);
+    // The click may leave the focus in the box; the completion, when it repeats, takes it back.
+    if (s.ui.focus() != box.id()) {
+        EXPECT_EQ(s.ui.focus(), focus);
+    }
+    if (moment != Moment::Completed) {
+        EXPECT_EQ(s.ui.messages(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(differences(seen, look(s.ui.form(), box)), std::vector<std::string>{});
+    EXPECT_EQ(s.data().TicketNums, before.TicketNums);
+    EXPECT_EQ(s.data().PowerBallNums, before.PowerBallNums);
+    EXPECT_EQ(s.data().DivCount, before.DivCount);
+    EXPECT_EQ(s.data().PwrBallDivCount, before.PwrBallDivCount);
+    EXPECT_EQ(s.data().SamePowerBall, before.SamePowerBall);
+}
+
+TEST(PowerballTicketEnd, AStrayKeyInAParkingBoxLeavesTheFinishedTicketAsItWas) {
+    const std::vector<std::string> four{"03 09 11 17 22 30", "03 09 17 22 39 40", noMatch, "01 03 09 17 22 30"};
+    std::vector<std::string> fourteen(10, noMatch);
+    fourteen.insert(fourteen.end(), four.begin(), four.end());
+    for (const auto& lines : {four, fourteen}) {
+        const int n = static_cast<int>(lines.size());
+        const std::pair<const char*, int> parkingBoxes[] = {
+            {"TxtPowerBall", n + 1}, {"TxtPwrBallNumber", 2}, {"LineA", 6 * n + 1}};
+        for (bool same : {true, false}) {
+            for (Moment moment : {Moment::Completed, Moment::Saved, Moment::ResultsShown}) {
+                for (const auto& [name, index] : parkingBoxes) {
+                    for (const char* key : {"7", "9", "05"}) {
+                        std::ostringstream what;
+                        what << n << " lines, " << (same ? "one number" : "a number a line") << ", moment "
+                             << static_cast<int>(moment) << ", " << name << '(' << index << "), \"" << key << '"';
+                        SCOPED_TRACE(what.str());
+                        expectStrayKeyChangesNothing(lines, same, moment, name, index, key);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
