@@ -103,6 +103,8 @@ void PowerballScreen::prepareGridsAtLoad() {
         c.TxtPowerBall(k).locked = true;
         c.TxtPwrBall(k).locked = true;
     }
+    // The single entry's parking box takes typing only once that entry has begun.
+    for (int k = 2; k <= 4; ++k) c.TxtPwrBallNumber(k).locked = true;
     CheckingScreen::prepareGridsAtLoad();
     for (int k = 11; k <= 14; ++k) c.TextATxt(k).setVisible(false);
     for (int k = 61; k <= 84; ++k) c.boxes(k).setVisible(false);

@@ -27,12 +27,15 @@ PowerballScreen::PowerballScreen(App& app)
       columnScan_(app.dialogs(), powerballEntryRules(false)) {
     singleScan_.lastBox = [] { return 1; };
     singleScan_.boxesExamined = [] { return 2; };
-    // A refused single number leaves its box green.
-    singleScan_.recolour = [](TextBox& box, int) { box.back = colors::green; };
+    // A refused single number leaves its box green; a key refused in the
+    // parking box at the bottom edge leaves it the grey of the spare boxes.
+    singleScan_.recolour = [](TextBox& box, int k) { box.back = k == 1 ? colors::green : colors::lightGrey; };
     singleScan_.completed = [this](int k) { return singleDone(k); };
 
     columnScan_.lastBox = [this] { return d_.NoOfLines; };
     columnScan_.boxesExamined = [this] { return d_.NoOfLines + 1; };
+    // Box 15, the parking box of a 14-line ticket, is a grey spare at the bottom edge.
+    columnScan_.recolour = [](TextBox& box, int k) { box.back = k == 15 ? colors::lightGrey : colors::white; };
     columnScan_.prompt = [this](int k, int&) {
         c_->LblEnterLine->setVisible(false);
         PBEntBox(k);
