@@ -220,6 +220,8 @@ void PowerballScreen::openPowerballColumn(const std::vector<std::string>& fields
         c.TxtPwrBall(k).flat = true;
         c.TxtPwrBall(k).setVisible(true);
     }
+    // The results display hid the column's heading; an open from there brings the column back with it.
+    c.LblPwrBall1(0).setVisible(true);
 }
 
 void PowerballScreen::paintOpenedColumn() {

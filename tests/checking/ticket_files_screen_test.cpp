@@ -395,6 +395,18 @@ TEST_F(TicketFiles, OpeningAnotherTicketReplacesTheFirstAlsoFromTheResults) {
     EXPECT_EQ(data(lotto).DivCount, (std::array<int, 6>{0, 0, 0, 0, 1, 0}));
 }
 
+TEST_F(TicketFiles, PowerballColumnKeepsItsHeadingWhenOpenedAgainFromTheResults) {
+    typeTicket(powerball, 4, fourLines, "05020708");
+    save({"3"});
+    savedMode(powerball);
+    openTicket("P-Ball # 3");
+    ui.click("CmdShowResults");
+    ASSERT_FALSE(ui.shown("LblPwrBall1", 0));
+    openTicket("P-Ball # 3");
+    EXPECT_TRUE(ui.shown("LblPwrBall1", 0));
+    EXPECT_TRUE(ui.shown("TxtPowerBall", 4));
+}
+
 TEST_F(TicketFiles, TheLastTicketFileNamesTheTicketLastOpenedOnAnyScreen) {
     saveTicket(strike, 2, "3");
     saveTicket(lotto, 4, "7");
