@@ -1,0 +1,627 @@
+// Saving, listing, opening and deleting tickets on the three checking screens,
+// typed and clicked as a user would, each test in a fresh folder holding draw 725
+// (Lotto 03 09 17 22 30 38, bonus 11, Powerball 04; Strike 17 03 38 22).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "checking/checking_screen.h"
+#include "support/screen_driver.h"
+#include "support/temp_folder.h"
+
+using namespace ps;
+using namespace ps::test;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Game {
+    const char* name;
+    ScreenId id;
+    std::string prefix;
+    int perLine;
+    int fewestLines;
+    int mostLines;
+};
+void PrintTo(const Game& g, std::ostream* os) { *os << g.name; }
+
+const Game lotto{"Lotto", ScreenId::Lotto, "Lotto # ", 6, 4, 14};
+const Game strike{"Strike", ScreenId::Strike, "Strike # ", 4, 1, 12};
+const Game powerball{"Powerball", ScreenId::Powerball, "P-Ball # ", 6, 4, 14};
+const Game games[] = {lotto, strike, powerball};
+
+bool isPowerball(const Game& g) { return g.id == ScreenId::Powerball; }
+
+// The keys of a ticket whose line L holds L, L+5, L+10 ... (rising, no repeats).
+std::string plainTicket(const Game& g, int lines) {
+    std::string keys;
+    for (int line = 1; line <= lines; ++line) {
+        for (int i = 0; i < g.perLine; ++i) {
+            const int n = line + 5 * i;
+            keys += std::to_string(n / 10) + std::to_string(n % 10);
+        }
+    }
+    return keys;
+}
+
+// The keys of the examples of the ticket file format.
+const char* const fourLines = "031217223038010509142733020815212940061118243539";
+const char* const twoStrikeLines = "0712330128193540";
+
+// Everything a user can see of a control, one line per control.
+Texts look(const Form& f) {
+    Texts out;
+    for (const auto& c : f.controls()) {
+        std::ostringstream s;
+        s << c->id() << (c->visible() ? " shown" : " hidden") << " back " << int(c->back.r) << ',' << int(c->back.g)
+          << ',' << int(c->back.b) << " fore " << int(c->fore.r) << ',' << int(c->fore.g) << ',' << int(c->fore.b)
+          << " flat " << c->flat << " border " << (c->border == Border::Single) << " tab " << c->tabStop << " at "
+          << c->left << ',' << c->top;
+        if (const auto* t = dynamic_cast<const TextBox*>(c.get())) s << " text [" << t->text() << "] locked " << t->locked;
+        if (const auto* l = dynamic_cast<const Label*>(c.get())) s << " caption [" << l->caption << "]";
+        if (const auto* l = dynamic_cast<const ListBox*>(c.get())) {
+            for (const std::string& item : l->items()) s << " [" << item << "]";
+        }
+        out.push_back(s.str());
+    }
+    return out;
+}
+
+class TicketFiles : public TempFolder {
+protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        installDraw725();
+    }
+
+    // A fresh showing of the game's screen.
+    void show(const Game& g) {
+        if (Screen* open = ui.app.openScreen()) ui.app.close(*open);
+        ui.open(g.id);
+    }
+
+    // Types a ticket of `lines` lines on a fresh showing, to its end. Powerball:
+    // one field for all lines ("&Yes") or one per line ("&No").
+    void typeTicket(const Game& g, int lines, const std::string& keys, const std::string& powerballs = "05") {
+        show(g);
+        ui.click("BtnCheckNewTicket");
+        ui.click(std::string("BtnLine") + lineLetter(lines));
+        ui.type(keys);
+        if (isPowerball(g)) {
+            ui.click(powerballs.size() == 2 ? "BtnYes" : "BtnNo");
+            ui.type(powerballs);
+        }
+        ASSERT_TRUE(ui.shown("BtnSaveTicket")) << "the ticket did not complete";
+        ASSERT_EQ(ui.messages(), Texts{});
+    }
+    void typeTicket(const Game& g, int lines) { typeTicket(g, lines, plainTicket(g, lines)); }
+
+    // "Click to Save this Ticket", the prompt answered in turn with these (then Cancel).
+    void save(const Texts& answers) {
+        ui.dialogs.inputs.assign(answers.begin(), answers.end());
+        ui.click("BtnSaveTicket");
+    }
+    void saveTicket(const Game& g, int lines, const std::string& answer) {
+        typeTicket(g, lines);
+        save({answer});
+    }
+
+    // Saved-ticket mode on a fresh showing.
+    void savedMode(const Game& g) {
+        show(g);
+        ui.click("BtnCheckSavedTickets");
+    }
+    void openTicket(const std::string& name) { ui.pick("LstLottoTicket", name); }
+
+    void deleteTicket(const std::string& answer, Answer sure = Answer::No) {
+        ui.dialogs.inputs = {answer};
+        ui.dialogs.answers = {sure};
+        ui.click("BtnDeleteTicket");
+    }
+
+    const CheckingData& data(const Game& g) { return static_cast<CheckingScreen&>(ui.screen(g.id)).data(); }
+    Texts items(const std::string& list) { return ui.list(list).items(); }
+    Texts prompts() {
+        Texts out;
+        for (const auto& a : ui.dialogs.asked) {
+            if (a.isInput) out.push_back(a.text + " / " + a.title);
+        }
+        return out;
+    }
+    Texts boxTexts(int from, int to) {
+        Texts out;
+        for (int k = from; k <= to; ++k) out.push_back(ui.text(boxName(), k));
+        return out;
+    }
+    std::string boxName() { return ui.form().find("TxtStrike", 1) ? "TxtStrike" : "LineA"; }
+
+    ScreenDriver ui;
+};
+
+// ---- Saving ----------------------------------------------------------------
+
+struct SaveAnswer {
+    const char* name;
+    const char* answer;
+    bool accepted;
+    bool listed;
+};
+void PrintTo(const SaveAnswer& a, std::ostream* os) { *os << '"' << a.answer << '"'; }
+
+class SavingUnder : public TicketFiles, public ::testing::WithParamInterface<std::tuple<Game, SaveAnswer>> {};
+
+TEST_P(SavingUnder, TheTicketNumberIsRefusedOrSavedAndListedOnlyFrom1To100) {
+    const auto& [g, row] = GetParam();
+    typeTicket(g, g.fewestLines);
+    save({row.answer});
+    const std::string name = g.prefix + std::string(row.answer);
+
+    if (!row.accepted) {
+        // Asked again after the refusal; the empty answer ends the save unchanged.
+        EXPECT_EQ(prompts(), Texts(2, "Enter the Ticket Number / Ticket Number"));
+        EXPECT_EQ(ui.dialogs.asked[1].title, "Ticket Number");
+        EXPECT_EQ(ui.messages(), Texts{"You Must enter the Ticket Number"});
+        EXPECT_EQ(snapshot().size(), 2u) << "only the draw files";
+        EXPECT_TRUE(ui.shown("BtnSaveTicket"));
+        EXPECT_FALSE(ui.shown("LblSaved"));
+        EXPECT_TRUE(ui.shown("List1"));
+        return;
+    }
+    EXPECT_EQ(prompts(), Texts{"Enter the Ticket Number / Ticket Number"});
+    EXPECT_EQ(ui.messages(), Texts{});
+    EXPECT_TRUE(std::filesystem::is_regular_file(name));
+    EXPECT_EQ(get("TicketNumber"), name + "\r\n");
+    EXPECT_EQ(items("List2"), row.listed ? Texts{name} : Texts{});
+    EXPECT_EQ(ui.label("LblSaved").caption, "Ticket " + name + " Has been Saved");
+
+    // The ticket-saved state: the status line where the save button was, the
+    // draw list gone, the ticket and its results button still there.
+    EXPECT_TRUE(ui.shown("LblSaved"));
+    for (const char* gone : {"BtnSaveTicket", "LblDrawsAvailable", "List1", "LstLottoTicket", "BtnDeleteTicket"}) {
+        EXPECT_FALSE(ui.shown(gone)) << gone;
+    }
+    EXPECT_TRUE(ui.shown("CmdShowResults"));
+    EXPECT_TRUE(ui.shown("List2"));
+    EXPECT_TRUE(ui.shown(boxName(), 1));
+    EXPECT_EQ(ui.focus(), "CmdShowResults");
+}
+
+const SaveAnswer saveAnswers[] = {
+    {"Zero", "0", false, false},       {"Negative", "-3", false, false},       {"Letters", "abc", false, false},
+    {"Above1768", "1769", false, false}, {"One", "1", true, true},              {"Hundred", "100", true, true},
+    {"HundredAndOne", "101", true, false}, {"Top1768", "1768", true, false},    {"LeadingZero", "07", true, false},
+    {"DigitThenLetter", "7a", true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, SavingUnder, ::testing::Combine(::testing::ValuesIn(games), ::testing::ValuesIn(saveAnswers)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+// The file of each game as the format gives it, typed and saved.
+struct Example {
+    Game game;
+    int lines;
+    const char* keys;
+    const char* powerballs;
+    const char* answer;
+    const char* bytes;
+};
+void PrintTo(const Example& e, std::ostream* os) { *os << e.game.name; }
+
+class SavedFile : public TicketFiles, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(SavedFile, HoldsTheLineCountNameNumbersAndPowerballLineByteForByte) {
+    const Example& e = GetParam();
+    typeTicket(e.game, e.lines, e.keys, e.powerballs);
+    save({e.answer});
+    EXPECT_EQ(get(e.game.prefix + std::string(e.answer)), e.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SavedFile,
+    ::testing::Values(
+        Example{lotto, 4, fourLines, "", "7",
+                " 4 \r\nLotto # 7\r\n 031217223038010509142733020815212940061118243539\r\n"},
+        Example{strike, 2, twoStrikeLines, "", "12", " 2 \r\nStrike # 12\r\n 0712330128193540\r\n"},
+        Example{powerball, 4, fourLines, "05020708", "3",
+                " 4 \r\nP-Ball # 3\r\n 031217223038010509142733020815212940061118243539\r\n05020708\r\n"}),
+    [](const auto& info) { return std::string(info.param.game.name); });
+
+TEST_F(TicketFiles, SavingTwiceUnder7KeepsTheSecondTicketListedOnce) {
+    typeTicket(lotto, 4, fourLines);
+    save({"7"});
+    saveTicket(lotto, 5, "7");
+    EXPECT_EQ(get("Lotto # 7").substr(0, 5), " 5 \r\n");
+    EXPECT_EQ(items("List2"), Texts{"Lotto # 7"});
+}
+
+TEST_F(TicketFiles, Tickets2And10And100AreListedInNumberOrderWhicheverWasSavedFirst) {
+    for (const char* n : {"100", "2", "10"}) saveTicket(lotto, 4, n);
+    EXPECT_EQ(items("List2"), (Texts{"Lotto # 2", "Lotto # 10", "Lotto # 100"}));
+    savedMode(lotto);
+    EXPECT_EQ(items("LstLottoTicket"), (Texts{"Lotto # 2", "Lotto # 10", "Lotto # 100"}));
+    EXPECT_TRUE(data(lotto).TicketFlag);
+    // Each game lists its own tickets only.
+    savedMode(strike);
+    EXPECT_EQ(items("LstLottoTicket"), Texts{});
+    EXPECT_EQ(ui.label("LblSpaceBar").caption, "There are no Saved Tickets");
+}
+
+TEST_F(TicketFiles, EveryPowerballSaveWritesTheColumnOfItsOwnTicketOnly) {
+    typeTicket(powerball, 14, plainTicket(powerball, 14), "0102030405060708010203040506");
+    save({"1"});
+    // Opened, then cancelled: a new ticket of four lines takes nothing of the opened one.
+    savedMode(powerball);
+    openTicket("P-Ball # 1");
+    ui.click("BtnCancel");
+    ui.click("BtnCheckNewTicket");
+    ui.click("BtnLineD");
+    ui.type(plainTicket(powerball, 4));
+    ui.click("BtnYes");
+    ui.type("04");
+    save({"2"});
+    EXPECT_EQ(get("P-Ball # 1"),
+              " 14 \r\nP-Ball # 1\r\n " + plainTicket(powerball, 14) + "\r\n0102030405060708010203040506\r\n");
+    EXPECT_EQ(get("P-Ball # 2"), " 4 \r\nP-Ball # 2\r\n " + plainTicket(powerball, 4) + "\r\n04040404\r\n");
+}
+
+// ---- Opening -----------------------------------------------------------------
+
+// Lotto: a fourteen-line ticket fills the grid; Strike: one line hides the rest.
+struct Opening {
+    Game game;
+    int lines;
+};
+void PrintTo(const Opening& o, std::ostream* os) { *os << o.game.name << o.lines; }
+
+class OpeningATicket : public TicketFiles, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(OpeningATicket, ShowsItAsTypedMatchesItAgainAndEntersTheTicketOpenedState) {
+    const auto& [g, lines] = GetParam();
+    typeTicket(g, lines);
+    const Texts typedResults = [&] {
+        Texts out;
+        for (int k = 1; k <= g.perLine * lines; ++k) out.push_back(ui.text("IntResult", k));
+        return out;
+    }();
+    const CheckingData typed = data(g);
+    save({"5"});
+    const int last = g.perLine * lines;
+    const int maxBox = g.perLine * g.mostLines;
+
+    savedMode(g);
+    std::map<int, bool> locks;
+    for (int k = 1; k <= maxBox; ++k) locks[k] = ui.box(boxName(), k).locked;
+    put("TicketNumber", "something else\r\n");
+    openTicket(g.prefix + std::string("5"));
+
+    EXPECT_EQ(ui.messages(), Texts{});
+    EXPECT_EQ(ui.focus(), "LstLottoTicket") << "no focus moved into the grid";
+    EXPECT_EQ(get("TicketNumber"), g.prefix + std::string("5\r\n"));
+    const std::string keys = plainTicket(g, lines);
+    for (int k = 1; k <= maxBox; ++k) {
+        const TextBox& box = ui.box(boxName(), k);
+        EXPECT_EQ(box.locked, locks[k]) << k;
+        EXPECT_EQ(box.visible(), k <= last) << k;
+        if (k > last) continue;
+        EXPECT_EQ(box.text(), keys.substr(2 * static_cast<std::size_t>(k - 1), 2)) << k;
+        EXPECT_EQ(box.back, colors::lightYellow) << k;
+        EXPECT_TRUE(box.flat) << k;
+        EXPECT_EQ(box.border, Border::None) << k;
+        // A typed box holds its field and a blank, an opened one the field alone.
+        EXPECT_EQ(ui.text("IntResult", k), typedResults[static_cast<std::size_t>(k - 1)].substr(0, 2)) << k;
+    }
+    // The same ticket wins the same as when it was typed.
+    EXPECT_EQ(data(g).DivCount, typed.DivCount);
+    EXPECT_EQ(data(g).StrikeCount, typed.StrikeCount);
+    EXPECT_EQ(data(g).NoOfLines, lines);
+    for (int line = 1; line <= g.mostLines; ++line) {
+        EXPECT_EQ(ui.shown("TextATxt", line), line <= lines) << line;
+        EXPECT_EQ(ui.shown("TextBTxt", line), line <= lines) << line;
+    }
+    for (const char* shown : {"Image3", "Image4", "CmdShowResults", "LstLottoTicket", "List1", "BtnDeleteTicket",
+                              "BtnCancel", "LblSavedTickets", "LbLchangeDraw", "LbLchangeTicket"}) {
+        EXPECT_TRUE(ui.shown(shown)) << shown;
+    }
+    for (const char* hidden : {"LblSaved", "BtnCheckNewTicket", "BtnSaveTicket"}) EXPECT_FALSE(ui.shown(hidden)) << hidden;
+    EXPECT_FALSE(ui.box(boxName(), 1).tabStop);
+    EXPECT_FALSE(ui.list("List1").tabStop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tickets, OpeningATicket,
+                         ::testing::Values(Opening{lotto, 14}, Opening{strike, 1}, Opening{powerball, 14},
+                                           Opening{strike, 12}, Opening{lotto, 4}),
+                         [](const auto& info) { return info.param.game.name + std::to_string(info.param.lines); });
+
+TEST_F(TicketFiles, PowerballTicketSavedWithOneNumberForAllLinesIsMatchedLineByLineWhenOpened) {
+    // Line B wins the Powerball division with its five numbers; the others only the Powerball.
+    typeTicket(powerball, 4, "010205060708" "030917223040" "010205060710" "010205060712", "04");
+    const CheckingData typed = data(powerball);
+    ASSERT_EQ(typed.SamePowerBall, 1);
+    save({"4"});
+    savedMode(powerball);
+    openTicket("P-Ball # 4");
+    EXPECT_EQ(data(powerball).SamePowerBall, 0);
+    for (int line = 1; line <= 14; ++line) {
+        EXPECT_EQ(ui.shown("TxtPowerBall", line), line <= 4) << line;
+        if (line > 4) continue;
+        EXPECT_TRUE(ui.shown("TxtPwrBall", line)) << line;
+        EXPECT_EQ(ui.text("TxtPowerBall", line), "04") << line;
+        EXPECT_EQ(ui.box("TxtPowerBall", line).back, colors::green) << line;
+        EXPECT_EQ(ui.box("TxtPowerBall", line).fore, colors::white) << line;
+        EXPECT_EQ(ui.text("TxtPwrBall", line), "04") << line;
+        EXPECT_EQ(ui.box("TxtPwrBall", line).back, colors::green) << line;
+    }
+    EXPECT_EQ(data(powerball).PwrBallDivCount, typed.PwrBallDivCount);
+    EXPECT_EQ(data(powerball).DivCount, typed.DivCount);
+}
+
+TEST_F(TicketFiles, OpeningAnotherTicketReplacesTheFirstAlsoFromTheResults) {
+    // Ticket 1 wins Division 4 on line A; ticket 2 wins nothing and has fewer lines.
+    typeTicket(lotto, 5, "030917223940" + plainTicket(lotto, 4));
+    save({"1"});
+    saveTicket(lotto, 4, "2");
+    savedMode(lotto);
+    openTicket("Lotto # 1");
+    EXPECT_EQ(ui.text("IntResult", 1), "03");
+    EXPECT_EQ(ui.text("TxtDivision4"), "1");
+    ui.click("CmdShowResults");
+    ASSERT_TRUE(ui.shown("TxtDivision4"));
+
+    openTicket("Lotto # 2");
+    EXPECT_EQ(get("TicketNumber"), "Lotto # 2\r\n");
+    EXPECT_EQ(boxTexts(1, 3), (Texts{"01", "06", "11"}));
+    EXPECT_FALSE(ui.shown("LineA", 25));
+    EXPECT_EQ(ui.text("IntResult", 1), " ");
+    EXPECT_EQ(data(lotto).DivCount, (std::array<int, 6>{}));
+    for (const char* hidden : {"TxtDivision4", "LblYouveWon", "ImgMoney", "ImgCoins"}) {
+        EXPECT_FALSE(ui.shown(hidden)) << hidden;
+    }
+    for (const char* shown : {"CmdShowResults", "Image1", "Image3"}) EXPECT_TRUE(ui.shown(shown)) << shown;
+    EXPECT_TRUE(ui.shown("LineA", 24));
+
+    // Back to the first: matched again from an empty grid.
+    openTicket("Lotto # 1");
+    EXPECT_TRUE(ui.shown("LineA", 30));
+    EXPECT_EQ(ui.text("IntResult", 1), "03");
+    EXPECT_EQ(data(lotto).DivCount, (std::array<int, 6>{0, 0, 0, 0, 1, 0}));
+}
+
+// The results display takes the column's heading away for the rest of the
+// visit; a ticket opened afterwards shows its column without it.
+TEST_F(TicketFiles, PowerballColumnHeadingStaysAwayWhenOpenedAgainFromTheResults) {
+    typeTicket(powerball, 4, fourLines, "05020708");
+    save({"3"});
+    savedMode(powerball);
+    openTicket("P-Ball # 3");
+    ui.click("CmdShowResults");
+    ASSERT_FALSE(ui.shown("LblPwrBall1", 0));
+    openTicket("P-Ball # 3");
+    EXPECT_FALSE(ui.shown("LblPwrBall1", 0));
+    EXPECT_TRUE(ui.shown("TxtPowerBall", 4));
+}
+
+TEST_F(TicketFiles, TheLastTicketFileNamesTheTicketLastOpenedOnAnyScreen) {
+    saveTicket(strike, 2, "3");
+    saveTicket(lotto, 4, "7");
+    EXPECT_EQ(get("TicketNumber"), "Lotto # 7\r\n");
+    savedMode(strike);
+    openTicket("Strike # 3");
+    EXPECT_EQ(get("TicketNumber"), "Strike # 3\r\n");
+}
+
+// Fields that the format's plain reading would not give back: a blank before
+// the digit in the first box, a comma as second character, a digit and a blank.
+TEST_F(TicketFiles, UnusualFieldsReadBackAsTyped) {
+    const std::string keys = " 5" "07" "12" "15" "18" "20"
+                             "3 " "09" "17" "22" "30" "40"
+                             "5," "08" "13" "19" "25" "31"
+                             "04" "09" "14" "19" "24" "29";
+    typeTicket(powerball, 4, keys, " 44,0506");
+    save({"6"});
+    EXPECT_EQ(get("P-Ball # 6"), " 4 \r\nP-Ball # 6\r\n " + keys + "\r\n 44,0506\r\n");
+    savedMode(powerball);
+    openTicket("P-Ball # 6");
+    EXPECT_EQ(ui.messages(), Texts{});
+    EXPECT_EQ(boxTexts(1, 8), (Texts{" 5", "07", "12", "15", "18", "20", "3 ", "09"}));
+    EXPECT_EQ(ui.text("LineA", 13), "5,");
+    EXPECT_EQ(ui.text("TxtPowerBall", 1), " 4");
+    EXPECT_EQ(ui.text("TxtPowerBall", 2), "4,");
+    EXPECT_EQ(data(powerball).TicketNums[1], 5);
+    EXPECT_EQ(data(powerball).TicketNums[7], 3);
+    EXPECT_EQ(data(powerball).TicketNums[13], 5);
+    // "3 " is 3, a drawn number; " 4" is the drawn Powerball.
+    EXPECT_EQ(ui.text("IntResult", 7), "3 ");
+    EXPECT_EQ(ui.text("TxtPwrBall", 1), " 4");
+}
+
+// ---- Deleting ------------------------------------------------------------------
+
+class DeletingOn : public TicketFiles, public ::testing::WithParamInterface<Game> {};
+
+TEST_P(DeletingOn, AMissingNameWhenNoTicketIsSavedSaysItDoesNotExist) {
+    const Game& g = GetParam();
+    savedMode(g);
+    deleteTicket("9");
+    EXPECT_EQ(prompts(), Texts{"Enter the Ticket Number to delete / Delete Ticket"});
+    EXPECT_EQ(ui.label("LblSaved").caption, g.prefix + std::string("9 does not exist"));
+    EXPECT_TRUE(ui.shown("LblSaved"));
+    EXPECT_EQ(ui.messages(), Texts{});
+    EXPECT_FALSE(data(g).TicketFlag);
+    EXPECT_FALSE(ui.shown("CmdShowResults"));
+    EXPECT_FALSE(ui.shown("BtnCheckNewTicket"));
+}
+
+TEST_P(DeletingOn, NoKeepsTheTicketAndYesDeletesItWhileItStaysOnDisplayWithoutTheResultsButton) {
+    const Game& g = GetParam();
+    saveTicket(g, g.fewestLines, "7");
+    saveTicket(g, g.fewestLines, "8");
+    const std::string seven = g.prefix + std::string("7");
+    savedMode(g);
+    openTicket(seven);
+    ASSERT_TRUE(ui.shown("CmdShowResults"));
+
+    deleteTicket("7", Answer::No);
+    EXPECT_EQ(ui.messages(), Texts{"Are you sure you want to delete Ticket " + seven});
+    EXPECT_EQ(ui.label("LblSaved").caption, "Ticket Deletion Cancelled");
+    EXPECT_TRUE(std::filesystem::exists(seven));
+
+    deleteTicket("7", Answer::Yes);
+    EXPECT_EQ(ui.label("LblSaved").caption, seven + " has been Deleted");
+    EXPECT_TRUE(ui.shown("LblSaved"));
+    EXPECT_FALSE(std::filesystem::exists(seven));
+    EXPECT_EQ(items("LstLottoTicket"), Texts{g.prefix + std::string("8")});
+    EXPECT_EQ(get("TicketNumber"), seven + "\r\n") << "the delete leaves the last-ticket file";
+    // The deleted ticket is still on display; only opening brings the button back.
+    EXPECT_TRUE(ui.shown(boxName(), 1));
+    EXPECT_EQ(ui.text(boxName(), 1), "01");
+    EXPECT_FALSE(ui.shown("CmdShowResults"));
+    openTicket(g.prefix + std::string("8"));
+    EXPECT_TRUE(ui.shown("CmdShowResults"));
+
+    deleteTicket("8", Answer::Yes);
+    EXPECT_FALSE(data(g).TicketFlag);
+    EXPECT_EQ(items("LstLottoTicket"), Texts{});
+}
+
+TEST_P(DeletingOn, FindsOnlyTheListedNames) {
+    const Game& g = GetParam();
+    saveTicket(g, g.fewestLines, "07");
+    savedMode(g);
+    const auto before = snapshot();
+    for (const char* answer : {"07", "../7", "101"}) {
+        deleteTicket(answer, Answer::Yes);
+        EXPECT_EQ(ui.label("LblSaved").caption, g.prefix + std::string(answer) + " does not exist");
+        EXPECT_EQ(ui.messages(), Texts{}) << answer;
+    }
+    EXPECT_EQ(snapshot(), before);
+    deleteTicket("");
+    EXPECT_FALSE(ui.shown("LblSaved"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, DeletingOn, ::testing::ValuesIn(games),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Faults ----------------------------------------------------------------
+
+class SavingOn : public TicketFiles, public ::testing::WithParamInterface<Game> {};
+
+TEST_P(SavingOn, AnEmptyAnswerChangesNothing) {
+    const Game& g = GetParam();
+    typeTicket(g, g.fewestLines);
+    const Texts before = look(ui.form());
+    save({});
+    EXPECT_EQ(look(ui.form()), before);
+    EXPECT_EQ(ui.messages(), Texts{});
+    EXPECT_EQ(snapshot().size(), 2u);
+}
+
+// An answer that would make the name a path: refused and asked again; nothing
+// written, not even into folders that such a path would reach.
+TEST_P(SavingOn, AnswersThatWouldMakeAPathAreRefusedAndNothingIsWritten) {
+    const Game& g = GetParam();
+    std::filesystem::create_directory(g.prefix + std::string(".."));
+    std::filesystem::create_directory(g.prefix + std::string("a"));
+    typeTicket(g, g.fewestLines);
+    const auto before = snapshot();
+    for (const char* answer : {"../x", "a/b", "..", "7\x01", "7\\8", "7:8"}) {
+        save({answer, "1769"});
+        EXPECT_EQ(ui.messages(), (Texts{"The Ticket Number cannot hold that character", "You Must enter the Ticket Number"}))
+            << answer;
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(std::filesystem::is_empty(g.prefix + std::string("..")));
+    EXPECT_TRUE(std::filesystem::is_empty(g.prefix + std::string("a")));
+    EXPECT_TRUE(ui.shown("BtnSaveTicket"));
+    EXPECT_FALSE(ui.shown("LblSaved"));
+}
+
+// A folder of the ticket's name: the replacing rename fails even for root.
+TEST_P(SavingOn, AFailedWriteSaysSoKeepsWhatWasThereAndTheTicketCanBeSavedAgain) {
+    const Game& g = GetParam();
+    const std::string seven = g.prefix + std::string("7");
+    std::filesystem::create_directory(seven);
+    put(seven + "/inside", "old");
+    put("TicketNumber", "Lotto # 1\r\n");
+    typeTicket(g, g.fewestLines);
+    const Texts before = look(ui.form());
+    save({"7"});
+
+    EXPECT_EQ(ui.messages(), Texts{"Ticket " + seven + " could not be saved"});
+    EXPECT_EQ(look(ui.form()), before) << "still the ticket-complete state";
+    EXPECT_EQ(get(seven + "/inside"), "old");
+    EXPECT_EQ(get("TicketNumber"), "Lotto # 1\r\n") << "names no ticket that was not stored";
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
+
+    save({"8"});
+    EXPECT_EQ(ui.label("LblSaved").caption, "Ticket " + g.prefix + "8 Has been Saved");
+    EXPECT_TRUE(std::filesystem::is_regular_file(g.prefix + std::string("8")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SavingOn, ::testing::ValuesIn(games),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A ticket file changed or removed after the list was filled: a message, and
+// the ticket already on display, the list and the file stay as they were.
+struct BadFile {
+    const char* name;
+    Game game;
+    const char* bytes;  // nullptr: removed
+};
+void PrintTo(const BadFile& b, std::ostream* os) { *os << b.name; }
+
+class OpeningABadFile : public TicketFiles, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(OpeningABadFile, SaysItCouldNotBeOpenedAndChangesNothing) {
+    const BadFile& b = GetParam();
+    const Game& g = b.game;
+    saveTicket(g, g.fewestLines, "1");
+    saveTicket(g, g.fewestLines, "7");
+    savedMode(g);
+    openTicket(g.prefix + std::string("1"));
+    const std::string seven = g.prefix + std::string("7");
+    putOrRemove(seven, b.bytes);
+    const auto files = snapshot();
+    const Texts before = look(ui.form());
+    const CheckingData data1 = data(g);
+
+    openTicket(seven);
+    EXPECT_EQ(ui.messages(), Texts{"Ticket " + seven + " could not be opened"});
+    EXPECT_EQ(look(ui.form()), before);
+    EXPECT_EQ(snapshot(), files);
+    EXPECT_EQ(data(g).NoOfLines, data1.NoOfLines);
+    EXPECT_EQ(data(g).TicketNums, data1.TicketNums);
+    EXPECT_EQ(data(g).TicketName, data1.TicketName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningABadFile,
+    ::testing::Values(
+        BadFile{"Removed", lotto, nullptr},
+        BadFile{"Empty", lotto, ""},
+        BadFile{"LineCountNotANumber", lotto, "four\r\nLotto # 7\r\n 010203040506\r\n"},
+        BadFile{"LineCountBelowTheButtons", lotto, " 3 \r\nLotto # 7\r\n 010203040506010203040506010203040506\r\n"},
+        BadFile{"LineCountAboveTheButtons", strike, " 13 \r\nStrike # 7\r\n 0102030405060708091011121314151617181920212223"
+                                                    "2425262728293031323334353637383940010203040506070809\r\n"},
+        BadFile{"NumbersLineShort", lotto, " 4 \r\nLotto # 7\r\n 01020304050601020304050601020304050601020304050\r\n"},
+        BadFile{"NumbersLineMissing", strike, " 1 \r\nStrike # 7\r\n"},
+        BadFile{"FieldAbove40", strike, " 1 \r\nStrike # 7\r\n 01024104\r\n"},
+        BadFile{"PowerballLineMissing", powerball,
+                " 4 \r\nP-Ball # 7\r\n 010203040506010203040506010203040506010203040506\r\n"},
+        BadFile{"PowerballLineShort", powerball,
+                " 4 \r\nP-Ball # 7\r\n 010203040506010203040506010203040506010203040506\r\n010203\r\n"},
+        BadFile{"PowerballAbove8", powerball,
+                " 4 \r\nP-Ball # 7\r\n 010203040506010203040506010203040506010203040506\r\n01020309\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
