@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QWheelEvent>
+#include <QtWidgets/qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,24 +28,31 @@ const QColor edgeShadow(128, 128, 128);
 const QColor edgeDarkShadow(64, 64, 64);
 const QColor listHighlight(0, 0, 128);
 
-void edge(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight) {
-    p.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
-    p.fillRect(r.left(), r.top(), 1, r.height() - 1, topLeft);
-    p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
-    p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+// Those colours in the roles qDrawWinButton and qDrawWinPanel draw the edges with.
+const QPalette& edgePalette() {
+    static const QPalette palette = [] {
+        QPalette p;
+        p.setColor(QPalette::Light, edgeHighlight);
+        p.setColor(QPalette::Midlight, edgeLight);
+        p.setColor(QPalette::Button, edgeLight);
+        p.setColor(QPalette::Dark, edgeShadow);
+        p.setColor(QPalette::Shadow, edgeDarkShadow);
+        return p;
+    }();
+    return palette;
 }
 
-void raised(QPainter& p, const QRect& r) {
-    edge(p, r, edgeHighlight, edgeDarkShadow);
-    edge(p, r.adjusted(1, 1, -1, -1), edgeLight, edgeShadow);
-}
+void raised(QPainter& p, const QRect& r) { qDrawWinButton(&p, r, edgePalette(), false); }
+void sunken(QPainter& p, const QRect& r) { qDrawWinPanel(&p, r, edgePalette(), true); }
+void frame(QPainter& p, const QRect& r, const QColor& c) { qDrawPlainRect(&p, r, c); }
 
-void sunken(QPainter& p, const QRect& r) {
-    edge(p, r, edgeShadow, edgeHighlight);
-    edge(p, r.adjusted(1, 1, -1, -1), edgeDarkShadow, edgeLight);
+// A one-pixel sunken edge, which none of Qt's helpers draws: shadow above and left, highlight below and right.
+void thinSunken(QPainter& p, const QRect& r) {
+    p.fillRect(r.left(), r.top(), r.width() - 1, 1, edgeShadow);
+    p.fillRect(r.left(), r.top(), 1, r.height() - 1, edgeShadow);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, edgeHighlight);
+    p.fillRect(r.right(), r.top(), 1, r.height(), edgeHighlight);
 }
-
-void frame(QPainter& p, const QRect& r, const QColor& c) { edge(p, r, c, c); }
 
 // The dotted focus rectangle inverts what lies under it, so it shows on any colour.
 void focusRect(QPainter& p, const QRect& r) {
@@ -404,7 +412,7 @@ void ControlWidget::paintBorder(QPainter& p) {
         if (look_.flat) {
             frame(p, rect(), Qt::black);
         } else {
-            edge(p, rect(), edgeShadow, edgeHighlight);
+            thinSunken(p, rect());
         }
         return;
     }
