@@ -27,6 +27,20 @@ std::string fromQString(const QString& s) {
     return kept.toLatin1().toStdString();
 }
 
+QString withoutAccessKeys(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&') {
+            out += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+            out += u'&';
+            ++i;
+        }
+    }
+    return out;
+}
+
 QFont toQFont(const Font& f, qreal logicalDpi) {
     const bool serif = f.name == "Times New Roman" || f.name == "MS Serif";
     const Face& face = serif ? serifFace() : sansFace();
