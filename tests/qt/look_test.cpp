@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/qt/look.h"
 #include "resources/pictures.h"
@@ -57,6 +58,20 @@ TEST(Look, TextsAreLatin1BothWays) {
     const std::string bytes = "Caf\xe9 #5";
     EXPECT_EQ(toQString(bytes), QString("Caf") + QChar(0xe9) + " #5");
     EXPECT_EQ(fromQString(toQString(bytes)), bytes);
+    // A character the model cannot hold is left out, not turned into a question mark.
+    EXPECT_EQ(fromQString(QString("5") + QChar(0x20ac) + QString::fromUtf8("\xf0\x9f\x8e\xb2") + "7"), "57");
+}
+
+TEST(Look, CaptionsAreReadOutWithoutTheirAccessKeyMarks) {
+    const std::pair<QString, QString> cases[] = {
+        {"E&xit", "Exit"},
+        {"&Restart", "Restart"},
+        {"Fish && Chips", "Fish & Chips"},
+        {"&&&Save", "&Save"},
+        {"Trailing&", "Trailing"},
+        {"", ""},
+    };
+    for (const auto& [caption, name] : cases) EXPECT_EQ(withoutAccessKeys(caption), name) << caption.toStdString();
 }
 
 // The designed fonts keep their size relative to the layout on any display dpi.

@@ -3,6 +3,9 @@
 // the model's properties taken at the last sync, so a window never shows a
 // control half-way through a handler, and it never takes the keyboard focus:
 // the window keeps it and the model decides which control it belongs to.
+// Text boxes are drawn here rather than by QLineEdit: the model owns the text,
+// the cursor and the change handler, and a line edit would keep its own.
+// Assistive technology is told the same (controlAccessible).
 
 #include <QColor>
 #include <QFont>
@@ -16,6 +19,7 @@
 
 #include "app/form.h"
 
+class QAccessibleInterface;
 class QScrollBar;
 
 namespace ps {
@@ -24,6 +28,10 @@ class QtHost;
 
 // Where a control of this kind and look shows its picture, within `rect`.
 QRect pictureArea(Kind kind, bool flat, Border border, const QRect& rect);
+
+// A control widget as assistive technology sees it, from its last sync: role,
+// name, states and a list's items. nullptr for any other object.
+QAccessibleInterface* controlAccessible(QObject* object);
 
 class ControlWidget : public QWidget {
 public:
@@ -44,6 +52,10 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // They read the look the last sync took.
+    friend class ControlAccessible;
+    friend class ListItemAccessible;
+
     // The model's font as given; the face is looked up only when first drawn,
     // so that making a window never waits on the font database.
     struct FontSpec {
@@ -71,6 +83,7 @@ private:
         int cursor = 0;
         bool wordWrap = false;
         bool multiLine = false;
+        bool locked = false;
         QString tooltip;
         bool operator==(const Look&) const = default;
     };
@@ -97,6 +110,7 @@ private:
         int cursor = 0;
         bool wordWrap = false;
         bool multiLine = false;
+        bool locked = false;
     };
     // True when the control still has the values of `seen_`; else takes them.
     bool unchanged();
@@ -110,6 +124,8 @@ private:
     int rowHeight() const;
     void layoutList();
     void scrollListTo(int top);
+    // Tells assistive technology what the last sync changed.
+    void announceChanges(const Look& before) const;
 
     void paintTextBox(QPainter& p);
     void paintLabel(QPainter& p);

@@ -1,11 +1,14 @@
 #include "app/qt/form_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/qt/control_widget.h"
 #include "app/qt/look.h"
@@ -13,6 +16,38 @@
 #include "resources/pictures.h"
 
 namespace ps {
+
+namespace {
+
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(FormWindow* w) : QAccessibleWidget(w, QAccessible::Window) {}
+
+    // Read out by its caption, as the title bar shows it.
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(t);
+    }
+    // The window holds Qt's focus; the control the model gave it to is the one in use.
+    QAccessibleInterface* focusChild() const override {
+        QWidget* w = static_cast<FormWindow*>(widget())->focusedControl();
+        return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
+    if (auto* w = dynamic_cast<FormWindow*>(object)) return new FormAccessible(w);
+    return controlAccessible(object);
+}
+
+}  // namespace
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
 
 FormWindow::FormWindow(QtHost& host, Form& form, QWidget* near) : QWidget(nullptr), host_(host), form_(&form) {
     setFocusPolicy(Qt::StrongFocus);
@@ -53,7 +88,22 @@ void FormWindow::sync() {
         w->raise();  // later controls lie on top
         widgets_.push_back(w);
     }
-    for (ControlWidget* w : widgets_) w->sync();
+    ControlWidget* focus = nullptr;
+    for (std::size_t i = 0; i < widgets_.size() && i < controls.size(); ++i) {
+        widgets_[i]->sync();
+        if (controls[i].get() == f.focused()) focus = widgets_[i];
+    }
+    // Qt never sees the model's focus move: a screen reader is told here.
+    if (focus != focus_) {
+        focus_ = focus;
+        if (isVisible()) announceFocus();
+    }
+}
+
+void FormWindow::announceFocus() {
+    if (!focus_) return;
+    QAccessibleEvent e(focus_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
 }
 
 ControlWidget* FormWindow::widgetFor(const Control& c) const {
@@ -92,6 +142,12 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     // The model decides: closing the open screen's window ends the program.
     e->ignore();
     host_.userClosed(form_);
+}
+
+void FormWindow::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    // Qt tells of the window taking the focus after this; then the model's control is told.
+    QTimer::singleShot(0, this, [this] { announceFocus(); });
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

@@ -21,10 +21,22 @@ QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
 QString toQString(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string fromQString(const QString& s) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(s.size()));
-    for (QChar c : s) {
-        if (c.unicode() <= 0xff) out.push_back(static_cast<char>(c.unicode()));
+    // toLatin1() turns a character beyond Latin-1 into '?': drop those first.
+    QString kept = s;
+    kept.removeIf([](QChar c) { return c.unicode() > 0xff; });
+    return kept.toLatin1().toStdString();
+}
+
+QString withoutAccessKeys(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&') {
+            out += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+            out += u'&';
+            ++i;
+        }
     }
     return out;
 }

@@ -28,6 +28,8 @@ QColor toQColor(Color c);
 QString toQString(const std::string& s);
 // Characters beyond Latin-1 cannot be held by the model and are dropped.
 std::string fromQString(const QString& s);
+// A button's caption as read out: "&" marks the access key and goes, "&&" is one "&".
+QString withoutAccessKeys(const QString& caption);
 
 // The designed font on this system: the designed names map to faces Debian
 // has, and the size follows the layout (designed for 96 dots per inch) rather

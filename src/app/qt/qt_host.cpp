@@ -16,6 +16,7 @@ namespace ps {
 
 QtHost::QtHost(App& app) : app_(app) {
     app_.setHost(this);
+    installAccessibility();
     // Looks the installed faces up on a worker while the first window is made.
     preparePictures({});
 }

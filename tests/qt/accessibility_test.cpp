@@ -1,0 +1,368 @@
+// What a screen reader finds in the windows: every control's role, name and
+// states, and the model's focus moves as it is told of them.
+
+#include <QAccessible>
+#include <QDialog>
+#include <QInputDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "app/start_screen.h"
+#include "draws/main_menu.h"
+#include "support/temp_folder.h"
+#include "test_screens.h"
+
+using namespace ps;
+using namespace ps::test;
+
+namespace {
+
+QAccessibleInterface* reader(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+};
+std::vector<Heard>* told = nullptr;
+
+void record(QAccessibleEvent* e) {
+    if (told) told->push_back({e->type(), e->object()});
+}
+
+// Listens as a screen reader would while it lives. Qt tells of nothing
+// until it believes one is listening, which a platform without assistive
+// technology (offscreen) never does: there only the states can be checked.
+class Listener {
+public:
+    Listener() : before_(QAccessible::installUpdateHandler(record)), wasActive_(QAccessible::isActive()) {
+        told = &events;
+        QAccessible::setActive(true);
+    }
+    ~Listener() {
+        QAccessible::setActive(wasActive_);
+        QAccessible::installUpdateHandler(before_);
+        told = nullptr;
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    // What was told of taking the focus, in order.
+    std::vector<QObject*> focusMoves() const {
+        std::vector<QObject*> out;
+        for (const Heard& h : events) {
+            if (h.type == QAccessible::Focus) out.push_back(h.object);
+        }
+        return out;
+    }
+    bool heardOf(QAccessible::Event type, QObject* object) const {
+        for (const Heard& h : events) {
+            if (h.type == type && h.object == object) return true;
+        }
+        return false;
+    }
+    void clear() { events.clear(); }
+    static bool hearing() { return QAccessible::isActive(); }
+
+    std::vector<Heard> events;
+
+private:
+    QAccessible::UpdateHandler before_;
+    bool wasActive_;
+};
+
+}  // namespace
+
+using Accessibility = QtFixture;
+
+TEST_F(Accessibility, EveryControlHasARoleANameAndItsStates) {
+    Button *exit = nullptr, *fish = nullptr, *card = nullptr, *spare = nullptr;
+    Label* label = nullptr;
+    TextBox *drawBox = nullptr, *line = nullptr;
+    ListBox* list = nullptr;
+    Picture* notes = nullptr;
+    DocumentBox* logo = nullptr;
+    QWidget* w = open<ScreenA>([&](ScreenA&, Form& f) {
+        f.caption = "Lotto Prizesifter";
+        line = &f.addTextBox("LineA", 1);
+        line->setText("05 ");
+        line->tabStop = true;
+        exit = &f.addButton("CmdEnd");
+        exit->caption = "E&xit";
+        exit->tooltip = "Exit Prizesifter";
+        fish = &f.addButton("BtnFish");
+        fish->caption = "Fish && &Chips";
+        card = &f.addButton("Btn1Lotto");
+        card->picture = "lotto";
+        card->tooltip = "Click to start Lotto";
+        spare = &f.addButton("BtnSpare");
+        spare->caption = "&Spare";
+        spare->setVisible(false);
+        label = &f.addLabel("LblDrawsAvailble");
+        label->caption = "Draws Entered";
+        drawBox = &f.addTextBox("TxtDrawBox");
+        drawBox->setText("725");
+        drawBox->locked = true;
+        list = &f.addListBox("List1");
+        list->place(3480, 7000, 735, 1200);
+        list->tooltip = "Draw Numbers";
+        for (const char* d : {"700", "725"}) list->addItem(d);
+        list->select(1);
+        notes = &f.addPicture("Image1");
+        notes->picture = "banknotes";
+        logo = &f.addDocument("OLE5");
+        logo->document = "logo";
+    });
+    struct Case {
+        Control* control;
+        QAccessible::Role role;
+        QString name;
+        bool readOnly;
+        bool invisible;
+        bool focused;
+    };
+    const Case cases[] = {
+        {line, QAccessible::EditableText, "05 ", false, false, true},
+        {exit, QAccessible::PushButton, "Exit", false, false, false},
+        {fish, QAccessible::PushButton, "Fish & Chips", false, false, false},
+        {card, QAccessible::PushButton, "Lotto", false, false, false},
+        {spare, QAccessible::PushButton, "Spare", false, true, false},
+        {label, QAccessible::StaticText, "Draws Entered", false, false, false},
+        {drawBox, QAccessible::EditableText, "725", true, false, false},
+        {list, QAccessible::List, "Draw Numbers", false, false, false},
+        {notes, QAccessible::Graphic, "Banknotes", false, false, false},
+        {logo, QAccessible::Graphic, "Prizesifter", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->id());
+        QAccessibleInterface* a = reader(widget(*c.control));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), c.role);
+        EXPECT_EQ(a->text(QAccessible::Name), c.name);
+        EXPECT_EQ(a->state().readOnly, c.readOnly);
+        EXPECT_EQ(a->state().invisible, c.invisible);
+        EXPECT_EQ(a->state().focused, c.focused);
+        EXPECT_EQ(a->parent()->object(), w);
+    }
+    QAccessibleInterface* exitReader = reader(widget(*exit));
+    EXPECT_EQ(exitReader->text(QAccessible::Description), "Exit Prizesifter");
+    EXPECT_EQ(exitReader->text(QAccessible::Accelerator), "Alt+X");
+    EXPECT_TRUE(exitReader->state().focusable);
+    EXPECT_FALSE(reader(widget(*label))->state().focusable);
+
+    // The window goes by its caption and points at the control the model gave the focus.
+    QAccessibleInterface* window = reader(w);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Lotto Prizesifter");
+    ASSERT_NE(window->focusChild(), nullptr);
+    EXPECT_EQ(window->focusChild()->object(), widget(*line));
+
+    // A list's items are its children, the chosen one selected.
+    QAccessibleInterface* listReader = reader(widget(*list));
+    EXPECT_EQ(listReader->text(QAccessible::Value), "725");
+    ASSERT_GE(listReader->childCount(), 2);
+    for (int row : {0, 1}) {
+        QAccessibleInterface* item = listReader->child(row);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), QString::fromStdString(list->items()[row]));
+        EXPECT_EQ(item->state().selected, row == 1);
+        EXPECT_EQ(item->parent()->object(), widget(*list));
+        EXPECT_EQ(listReader->indexOfChild(item), row);
+    }
+
+    // The states follow the model after the next event.
+    Listener listener;
+    drawBox->locked = false;
+    drawBox->setText("726");
+    spare->setVisible(true);
+    host.syncAll();
+    EXPECT_FALSE(reader(widget(*drawBox))->state().readOnly);
+    EXPECT_EQ(reader(widget(*drawBox))->text(QAccessible::Name), "726");
+    if (Listener::hearing()) {
+        EXPECT_TRUE(listener.heardOf(QAccessible::NameChanged, widget(*drawBox)));
+    }
+    EXPECT_FALSE(reader(widget(*spare))->state().invisible);
+}
+
+TEST_F(Accessibility, ScreenReaderFollowsTheModelsFocusMoves) {
+    TextBox *box1 = nullptr, *box2 = nullptr;
+    Button* back = nullptr;
+    QWidget* w = open<ScreenA>([&](ScreenA& s, Form& f) {
+        box1 = &f.addTextBox("LineA", 1);
+        box2 = &f.addTextBox("LineA", 2);
+        back = &f.addButton("BtnBack");
+        back->caption = "&Back";
+        for (TextBox* b : {box1, box2}) b->tabStop = true;
+        // Number boxes move on by themselves once two digits are in.
+        box1->onChange = [box1, box2] {
+            if (box1->text().size() == 2) box2->setFocus();
+        };
+        box2->onChange = [&s, box1, box2] {
+            if (box2->text().size() != 2) return;
+            box1->setFocus();
+            s.dialogs().message("You Must enter a Number between 1 and 40", "WARNING", MsgStyle::Ok);
+        };
+        back->onClick = [box1] { box1->setFocus(); };
+    });
+    Listener listener;
+    QObject* const first = widget(*box1);
+    QObject* const second = widget(*box2);
+    QObject* const button = widget(*back);
+    QAccessibleInterface* window = reader(w);
+    auto focusChild = [window]() -> QObject* {
+        return window->focusChild() ? window->focusChild()->object() : nullptr;
+    };
+    EXPECT_EQ(focusChild(), first);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QObject* focus;
+        std::vector<QObject*> told;
+    };
+    const Step steps[] = {
+        {"Tab", [&] { QTest::keyClick(w, Qt::Key_Tab); }, second, {second}},
+        {"Tab to the button", [&] { QTest::keyClick(w, Qt::Key_Tab); }, button, {button}},
+        {"a handler moves the focus", [&] { QTest::keyClick(w, Qt::Key_Space); }, first, {first}},
+        {"a first digit stays", [&] { QTest::keyClick(w, Qt::Key_0); }, first, {}},
+        {"a second digit moves on", [&] { QTest::keyClick(w, Qt::Key_5); }, second, {second}},
+        {"typing on in the focused box", [&] { QTest::keyClick(w, Qt::Key_1); }, second, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        listener.clear();
+        step.act();
+        EXPECT_EQ(focusChild(), step.focus);
+        EXPECT_TRUE(reader(widget(*form<ScreenA>().focused()))->state().focused);
+        if (Listener::hearing()) {
+            EXPECT_EQ(listener.focusMoves(), step.told);
+        }
+    }
+
+    // The second box's warning: the reader knows of the focus move before the box opens.
+    QObject* focusAsTheBoxOpened = nullptr;
+    std::vector<QObject*> toldAsTheBoxOpened;
+    dialogs.onOpen = [&](QDialog& box) {
+        focusAsTheBoxOpened = focusChild();
+        toldAsTheBoxOpened = listener.focusMoves();
+        QPointer<QDialog> open(&box);
+        QTimer::singleShot(0, [open] {
+            if (open) open->accept();
+        });
+    };
+    listener.clear();
+    QTest::keyClick(w, Qt::Key_2);
+    EXPECT_EQ(focusAsTheBoxOpened, first);
+    if (Listener::hearing()) {
+        EXPECT_EQ(toldAsTheBoxOpened, std::vector<QObject*>{first});
+    }
+}
+
+namespace {
+
+// A control's reader by the control's name.
+QAccessibleInterface* readerOf(QtHost& host, Form& f, const std::string& name, int index = -1) {
+    Control* c = f.find(name, index);
+    return c ? reader(host.widget(*c)) : nullptr;
+}
+
+}  // namespace
+
+TEST_F(Accessibility, StartScreenAndMainMenuReadOutTheirControls) {
+    ScopedTempFolder folder;
+    installDraw725();
+    struct Expect {
+        const char* name;
+        int index;
+        QAccessible::Role role;
+        const char* text;
+    };
+    const Expect start[] = {
+        {"BtnStart", -1, QAccessible::PushButton, "Press Enter to Start"},
+        {"CmdReadme", -1, QAccessible::PushButton, "Readme"},
+        {"CmdForm1Exit", -1, QAccessible::PushButton, "Exit"},
+        {"BtnPowerBall", -1, QAccessible::PushButton, "PowerBall"},
+        {"Label5", -1, QAccessible::StaticText, "Check your Lotto tickets for prizes"},
+        {"Image1", -1, QAccessible::Graphic, "Banknotes"},
+    };
+    const Expect menu[] = {
+        {"BtnEnterLottoDrawNumbers", -1, QAccessible::PushButton, "Enter Lotto Winning Numbers"},
+        {"BtnCheckTickets", -1, QAccessible::PushButton, "Check Your Tickets"},
+        {"CmdEnd", -1, QAccessible::PushButton, "Exit"},
+        {"LblDraw", -1, QAccessible::StaticText, "Current Draw Number"},
+        {"TxtDrawBox", -1, QAccessible::EditableText, "725"},
+        {"List1", -1, QAccessible::List, "Draw Numbers"},
+    };
+    auto check = [&](ScreenId id, const auto& expected) {
+        app.start(id);
+        Form& f = *app.screen(id).form();
+        QWidget* w = host.window(f);
+        ASSERT_NE(w, nullptr);
+        for (const Expect& e : expected) {
+            SCOPED_TRACE(e.name);
+            QAccessibleInterface* a = readerOf(host, f, e.name, e.index);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), e.role);
+            EXPECT_EQ(a->text(QAccessible::Name), e.text);
+        }
+        // No control is left a nameless filler, and the focus is where the model has it.
+        QAccessibleInterface* window = reader(w);
+        int focused = 0;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* c = window->child(i);
+            EXPECT_NE(c->role(), QAccessible::Client) << c->object()->objectName().toStdString();
+            if (c->state().focused) ++focused;
+        }
+        EXPECT_EQ(focused, 1);
+        for (const auto& c : f.controls()) {
+            if (c->kind() != Kind::TextBox) continue;
+            EXPECT_EQ(reader(host.widget(*c))->state().readOnly, static_cast<TextBox&>(*c).locked) << c->id();
+        }
+        ASSERT_NE(window->focusChild(), nullptr);
+        EXPECT_EQ(window->focusChild()->object(), host.widget(*f.focused()));
+        app.close(app.screen(id));
+        settle();
+    };
+    check(ScreenId::Start, start);
+    check(ScreenId::MainMenu, menu);
+}
+
+TEST_F(Accessibility, ScreenReaderFollowsTheMainMenusDrawEntry) {
+    ScopedTempFolder folder;
+    installDraw725();
+    app.start(ScreenId::MainMenu);
+    Form& f = *app.screen(ScreenId::MainMenu).form();
+    QWidget* w = host.window(f);
+    // The draw number asked for first.
+    dialogs.onOpen = [](QDialog& box) {
+        QPointer<QDialog> open(&box);
+        QTimer::singleShot(0, [open] {
+            if (!open) return;
+            static_cast<QInputDialog&>(*open).setTextValue("726");
+            open->accept();
+        });
+    };
+    Listener listener;
+    QWidget* const box1 = host.widget(*f.find("TxtDrawnNumbers", 1));
+    QWidget* const box2 = host.widget(*f.find("TxtDrawnNumbers", 2));
+    QTest::keyClick(w, Qt::Key_L, Qt::AltModifier);
+    ASSERT_NE(reader(w)->focusChild(), nullptr);
+    EXPECT_EQ(reader(w)->focusChild()->object(), box1);
+    if (Listener::hearing()) {
+        EXPECT_EQ(listener.focusMoves().back(), box1);
+    }
+    listener.clear();
+    QTest::keyClicks(w, "05");
+    EXPECT_EQ(reader(w)->focusChild()->object(), box2);
+    if (Listener::hearing()) {
+        EXPECT_EQ(listener.focusMoves(), std::vector<QObject*>{box2});
+    }
+    EXPECT_EQ(readerOf(host, f, "TxtDrawnNumbers", 1)->text(QAccessible::Name), "05 ");
+    EXPECT_TRUE(readerOf(host, f, "TxtDrawnNumbers", 2)->state().focused);
+    EXPECT_FALSE(readerOf(host, f, "TxtDrawnNumbers", 1)->state().focused);
+}
