@@ -3,7 +3,7 @@
 set -euo pipefail
 # The fonts: faces with the widths the screens were laid out for, and a fallback.
 need=(build-essential cmake ninja-build qt6-base-dev libgl-dev googletest libgtest-dev fonts-liberation2
-      fonts-dejavu-core desktop-file-utils appstream)
+      fonts-dejavu-core desktop-file-utils appstream xvfb xauth xdotool dbus-x11 at-spi2-core python3-pyatspi)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -24,5 +24,5 @@ if [ "${SANITIZE:-1}" != 0 ]; then
     "$top/scripts/build.sh" ps_tests ps_qt_tests
   echo "Tests with sanitizers:"
   # Qt and fontconfig keep caches until exit; leaks are not what this run looks for.
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-asan" -E InstallTree
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-asan" -E "InstallTree|AccessibilityWalk"
 fi
