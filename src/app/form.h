@@ -97,6 +97,8 @@ private:
 
 // A one-line text box. Its change handler runs inside every change of its
 // text, typed or set by the program, and never for a text equal to the old.
+// Written here rather than taken from a toolkit: the entry scans rest on
+// exactly these rules, and on the cursor going first after a program-set text.
 class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name, int index);
@@ -204,7 +206,9 @@ struct KeyEvent {
 };
 
 // One window: its controls in creation order (later ones lie on top), the
-// focus, and the keyboard and mouse rules.
+// focus, and the keyboard and mouse rules. The focus and the tab walk are the
+// model's own, not a toolkit's: the screens move the focus between locked and
+// unlocked boxes as their design does, which no toolkit focus chain follows.
 class Form {
 public:
     explicit Form(std::string name);

@@ -19,10 +19,13 @@ bool safeName(std::string_view name);
 // The line that writing a whole number gives: " 4 " for 4.
 std::string wholeNumberLine(long n);
 
-// Replaces the file with these lines, each ending in CR LF: the lines go to a
-// temporary file in the same folder, which is flushed to disk and renamed over
-// the old one, so the file is always either the old one or the new one whole.
-// False when the name is refused or any step fails (the old file then stays).
+// Replaces the file with these lines, each ending in CR LF: the lines go to an
+// unnamed temporary file in the same folder, which is flushed to disk, linked
+// in under one fixed temporary name and renamed over the old one, so the file
+// is always either the old one or the new one whole, and a crash leaves at
+// most that one temporary file, which the next write clears. False when the
+// name is refused or any step fails (the old file then stays). Written here,
+// not with QSaveFile, which in Qt 6.4 can report success after a failed write.
 bool writeLines(const std::string& name, const std::vector<std::string>& lines);
 
 // Sequential reading of one file, item by item.
