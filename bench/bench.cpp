@@ -49,7 +49,7 @@
 #include "app/qt/look.h"
 #include "app/textfiles.h"
 #include "app/qt/program.h"
-#include "bench/bench_folder.h"
+#include "bench/bench_support.h"
 #include "bench/checking_load.h"
 #include "bench/menu_load.h"
 #include "bench/ticket_typing.h"
@@ -323,12 +323,6 @@ std::optional<double> runChild(const std::string& self, const char* mode) {
     return static_cast<double>(*t1 - t0.value_or(spawned)) / 1e6;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 int runTable(const std::string& self, const Table& table, const char* where, int runs) {
     const auto& measurements = table.measurements;
     std::vector<std::vector<double>> times(measurements.size());
@@ -348,7 +342,7 @@ int runTable(const std::string& self, const Table& table, const char* where, int
     std::vector<double> medians;
     for (std::size_t m = 0; m < measurements.size(); ++m) {
         const auto [lo, hi] = std::minmax_element(times[m].begin(), times[m].end());
-        medians.push_back(median(times[m]));
+        medians.push_back(ps::bench::median(times[m]));
         std::printf("  %-46s %8.2f ms  (min %.2f, max %.2f)\n", measurements[m].label, medians.back(), *lo, *hi);
     }
     auto medianOf = [&](const char* mode) {

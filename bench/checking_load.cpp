@@ -7,7 +7,7 @@
 
 #include "bench/checking_load.h"
 
-#include "bench/bench_folder.h"
+#include "bench/bench_support.h"
 
 #include <sys/stat.h>
 #include <time.h>
@@ -31,12 +31,6 @@
 namespace ps::bench {
 
 namespace {
-
-std::int64_t nowNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
 
 // Medians of the works, run in turns so that a slow spell of the machine
 // falls on all of them alike.

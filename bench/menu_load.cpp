@@ -4,7 +4,7 @@
 
 #include "bench/menu_load.h"
 
-#include "bench/bench_folder.h"
+#include "bench/bench_support.h"
 
 #include <sys/stat.h>
 #include <time.h>
@@ -26,12 +26,6 @@
 namespace ps::bench {
 
 namespace {
-
-std::int64_t nowNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
 
 std::vector<std::string> probedNames() {
     std::vector<std::string> names;

@@ -7,7 +7,7 @@
 
 #include "bench/ticket_typing.h"
 
-#include "bench/bench_folder.h"
+#include "bench/bench_support.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,17 +32,6 @@
 namespace ps::bench {
 
 namespace {
-
-std::int64_t nowNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // 14 rising lines of six two-digit numbers: 168 characters, no warning.
 std::string ticketKeys() {

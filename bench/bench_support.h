@@ -1,16 +1,33 @@
 #pragma once
-// A fresh data folder for a benchmark, current while it lives, holding what an
-// installation supplies (draw 725 and "DrawNumber"); filled further on request.
+// What the benchmarks share: a clock, a median, and a fresh data folder.
 
 #include <stdlib.h>
+#include <time.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/textfiles.h"
 
 namespace ps::bench {
 
+inline std::int64_t nowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A fresh data folder, current while it lives, holding what an installation
+// supplies (draw 725 and "DrawNumber"); filled further on request.
 class BenchFolder {
 public:
     BenchFolder() : home_(std::filesystem::current_path()) {
