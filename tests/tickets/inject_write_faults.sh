@@ -32,7 +32,7 @@ expected="$(printf '%s\n' "$ticket" TicketNumber; if [ -n "$seed" ]; then ls -A 
 
 cases=0 bad=0
 declare -A tally=()
-for call in write pwrite64 fsync fdatasync rename renameat renameat2 openat; do
+for call in write pwrite64 fsync fdatasync linkat rename renameat renameat2 openat; do
     fresh_run
     (cd run && strace -f -qq -o ../trace -e trace="$call" "$probe" new >/dev/null)
     count="$(grep -cE "^([0-9]+ +)?$call\(" trace || true)"
