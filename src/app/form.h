@@ -42,6 +42,7 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 enum class Kind { TextBox, Label, Button, ListBox, Picture, Document };

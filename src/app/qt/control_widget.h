@@ -56,21 +56,13 @@ private:
     friend class ControlAccessible;
     friend class ListItemAccessible;
 
-    // The model's font as given; the face is looked up only when first drawn,
-    // so that making a window never waits on the font database.
-    struct FontSpec {
-        Font font;
-        bool operator==(const FontSpec& o) const {
-            return font.name == o.font.name && font.size == o.font.size && font.bold == o.font.bold &&
-                   font.italic == o.font.italic && font.underline == o.font.underline;
-        }
-    };
     struct Look {
         QRect geometry;
         bool visible = false;
         QColor back, fore;
         bool transparent = false;
-        FontSpec font;
+        Font font;  // as the model gives it: the face is looked up only when first drawn,
+                    // so that making a window never waits on the font database
         Align align = Align::Left;
         Border border = Border::None;
         bool flat = false;
