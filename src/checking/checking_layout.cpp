@@ -48,6 +48,8 @@ struct GameLayout {
     Font resultFont;
     int cover;
     Place coverPlace;
+    int lastCoverTop;   // the cover of the longest ticket, below the panel
+    int lineBPromptTop;
     bool coverLocked;
     double coverFont;
     std::vector<SpareBox> spares;
@@ -136,6 +138,8 @@ const GameLayout& layoutOf(Game game) {
         .resultFont = Font{"MS Sans Serif", 9.75},
         .cover = 88,
         .coverPlace = {840, 7440, 420, 285},
+        .lastCoverTop = 6160,
+        .lineBPromptTop = 1775,
         .coverLocked = false,
         .coverFont = 8.25,
         .spares = {{0, {120, 8230, 300, 285}, colors::lightGrey, true},
@@ -204,6 +208,8 @@ const GameLayout& layoutOf(Game game) {
         s.resultFont = Font{"MS Sans Serif", 12};
         s.cover = 52;
         s.coverPlace = {830, 7560, 1740, 300};
+        s.lastCoverTop = 6240;
+        s.lineBPromptTop = 1920;
         s.coverLocked = true;
         s.coverFont = 12;
         s.spares = {{49, {120, 8280, 250, 250}, colors::lightGrey, false},
@@ -267,6 +273,7 @@ const GameLayout& layoutOf(Game game) {
         p.resultLeft = 9210;
         p.resultFont = Font{};
         p.coverPlace = {720, 7560, 420, 285};
+        p.lastCoverTop = 7560;
         p.spares = {{85, {1680, 8205, 300, 285}, colors::lightGrey, false},
                     {86, {2040, 8205, 300, 285}, colors::lightGrey, false},
                     {87, {2400, 8205, 300, 285}, colors::lightGrey, false}};
@@ -384,6 +391,12 @@ int rowTop(Game game, int line) {
 }
 
 int coverBox(Game game) { return layoutOf(game).cover; }
+
+int coverTop(const GameRules& rules, int lines) {
+    return lines < rules.maxLines ? rowTop(rules.game, lines + 1) : layoutOf(rules.game).lastCoverTop;
+}
+
+int promptTop(Game game, int line) { return line == 2 ? layoutOf(game).lineBPromptTop : rowTop(game, line); }
 
 void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     const GameLayout& g = layoutOf(rules.game);

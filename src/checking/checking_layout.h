@@ -87,6 +87,13 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c);
 // Top of the row of line L (from 1) of the game's grids.
 int rowTop(Game game, int line);
 
+// Top of the end cover box of an N-line ticket: the row after the last line,
+// or below the left panel for the longest ticket.
+int coverTop(const GameRules& rules, int lines);
+
+// Top of the line prompt for line L (from 1): its row, but line B's a little lower.
+int promptTop(Game game, int line);
+
 // Index of the end cover box in the entry grid's array.
 int coverBox(Game game);
 

@@ -178,8 +178,8 @@ void CheckingScreen::List1_Click() {
     d_.DrawFile = numberText(leadingWhole(item));
     c.LblSpaceBar->setVisible(false);
     if (gameLine().empty()) {
-        // The Powerball screen leaves the boldness as earlier messages set it.
-        message(texts::noNumbers, 615, rules_.game == Game::Powerball ? std::nullopt : std::optional<bool>(true));
+        message(texts::noNumbers, 615,
+                rules_.pickKeepsMessageBoldness ? std::nullopt : std::optional<bool>(true));
     } else if (d_.SavedMode != 0) {
         message(texts::savedTicketHint, 880, false);
     }

@@ -23,6 +23,14 @@ struct GameRules {
     int linesAtRest;         // lines of boxes shown before a ticket is chosen
     int lettersAtRest;       // line letters of the entry grid shown at the start
 
+    // How the entry and the screen's messages differ.
+    bool hidesResultsEachPass;     // every pass of the entry scan hides the results button
+    bool promptBackAfterWarning;   // the line prompt is shown again after a range warning
+    int emptiedPastTicket;         // boxes past the ticket that the line choice empties too
+    double typingFontSize;         // the boxes' size while typed; 0 keeps the design's
+    double finishedFontSize;       // the boxes' size once the ticket is complete; 0 keeps it
+    bool pickKeepsMessageBoldness;  // a pick's no-numbers message leaves the boldness as it was
+
     int maxBox() const { return perLine * maxLines; }
     // Box of line L (from 1) and column c (from 1).
     int box(int line, int column) const { return perLine * (line - 1) + column; }
@@ -31,14 +39,67 @@ struct GameRules {
 inline constexpr int ticketMaximum = 40;
 
 inline constexpr GameRules lottoRules{
-    Game::Lotto, "Prizesifter7b", 6, 4, 14, 1, "Lotto # ", true, 7, false, nullptr, 4, 14,
+    .game = Game::Lotto,
+    .formName = "Prizesifter7b",
+    .perLine = 6,
+    .minLines = 4,
+    .maxLines = 14,
+    .firstDraw = 1,
+    .ticketPrefix = "Lotto # ",
+    .orderTest = true,
+    .drawFields = 7,
+    .strikeLine = false,
+    .firstDrawMessage = nullptr,
+    .linesAtRest = 4,
+    .lettersAtRest = 14,
+    .hidesResultsEachPass = true,
+    .promptBackAfterWarning = false,
+    .emptiedPastTicket = 3,
+    .typingFontSize = 0,
+    .finishedFontSize = 0,
+    .pickKeepsMessageBoldness = false,
 };
 inline constexpr GameRules strikeRules{
-    Game::Strike, "Prizesifter7c", 4, 1, 12, 293, "Strike # ", false, 4, true, "Strike Starts at Draw Number 293", 3, 3,
+    .game = Game::Strike,
+    .formName = "Prizesifter7c",
+    .perLine = 4,
+    .minLines = 1,
+    .maxLines = 12,
+    .firstDraw = 293,
+    .ticketPrefix = "Strike # ",
+    .orderTest = false,
+    .drawFields = 4,
+    .strikeLine = true,
+    .firstDrawMessage = "Strike Starts at Draw Number 293",
+    .linesAtRest = 3,
+    .lettersAtRest = 3,
+    .hidesResultsEachPass = false,
+    .promptBackAfterWarning = true,
+    .emptiedPastTicket = 0,
+    .typingFontSize = 10,
+    .finishedFontSize = 12,
+    .pickKeepsMessageBoldness = false,
 };
 inline constexpr GameRules powerballRules{
-    Game::Powerball, "Prizesifter7e", 6, 4, 14, 711, "P-Ball # ", true, 8, false,
-    "PowerBall Starts at Draw Number 711", 4, 10,
+    .game = Game::Powerball,
+    .formName = "Prizesifter7e",
+    .perLine = 6,
+    .minLines = 4,
+    .maxLines = 14,
+    .firstDraw = 711,
+    .ticketPrefix = "P-Ball # ",
+    .orderTest = true,
+    .drawFields = 8,
+    .strikeLine = false,
+    .firstDrawMessage = "PowerBall Starts at Draw Number 711",
+    .linesAtRest = 4,
+    .lettersAtRest = 10,
+    .hidesResultsEachPass = false,
+    .promptBackAfterWarning = false,
+    .emptiedPastTicket = 3,
+    .typingFontSize = 0,
+    .finishedFontSize = 0,
+    .pickKeepsMessageBoldness = true,
 };
 
 // Line letters: A to O without I.

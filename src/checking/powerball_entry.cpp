@@ -118,7 +118,7 @@ void PowerballScreen::PBEntBox(int k) {
     if (k < 1 || k > 13) return;
     Label& prompt = *c_->LblEnterLine;
     prompt.caption = std::string("Line ") + lineLetter(k + 1) + " -- Enter the Two Digit PowerBall number";
-    prompt.top = k == 1 ? 1775 : 1500 + 255 * k;
+    prompt.top = promptTop(Game::Powerball, k + 1);
 }
 
 // The single number is complete: every line's box gets it, which completes
@@ -192,7 +192,7 @@ void PowerballScreen::PwrBallBox() {
     const int n = d_.NoOfLines;
     if (n < 4 || n > 13) return;  // 14 lines: the parking box is the spare at the bottom edge
     TextBox& cover = c_->TxtPowerBall(17);
-    cover.top = 1500 + 255 * n;
+    cover.top = rowTop(Game::Powerball, n + 1);  // the row after the last line
     cover.setVisible(true);
 }
 

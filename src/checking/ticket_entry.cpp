@@ -25,10 +25,10 @@ CheckingScreen::CheckingScreen(App& app, const GameRules& rules)
     : Screen(app, rules.formName), rules_(rules), scan_(app.dialogs(), ticketRules(rules)) {
     scan_.lastBox = [this] { return lastTicketBox(); };
     scan_.passStart = [this] {
-        if (rules_.game == Game::Lotto) c_->CmdShowResults->setVisible(false);
+        if (rules_.hidesResultsEachPass) c_->CmdShowResults->setVisible(false);
     };
     scan_.afterRangeMessage = [this](int) {
-        if (rules_.game == Game::Strike) c_->LblEnterLine->setVisible(true);
+        if (rules_.promptBackAfterWarning) c_->LblEnterLine->setVisible(true);
     };
     scan_.prompt = [this](int k, int& lineStart) {
         c_->LblEnterLine->setVisible(false);
@@ -48,14 +48,9 @@ void CheckingScreen::lineChoice(int lines) {
     d_.NoOfLines = lines;
     OwnNumRoutine();
     TextBox& cover = c.boxes(coverBox(rules_.game));
-    if (lines < rules_.maxLines) {
-        cover.top = rowTop(rules_.game, lines + 1);
-    } else {
-        // The longest ticket has no row after it: the cover goes below the panel.
-        static const int below[] = {6160, 6240, 7560};
-        cover.top = below[static_cast<int>(rules_.game)];
-        cover.back = colors::lightGrey;
-    }
+    cover.top = coverTop(rules_, lines);
+    // The longest ticket has no row after it: its cover lies grey below the panel.
+    if (lines == rules_.maxLines) cover.back = colors::lightGrey;
     cover.setVisible(true);
     c.boxes(1).locked = false;
 }
@@ -69,8 +64,7 @@ void CheckingScreen::OwnNumRoutine() {
         c.IntResult(k).setText(" ");
         c.IntResult(k).back = colors::lightYellow;
     }
-    // Lotto and Powerball empty the parking box and the two after it too.
-    const int emptied = rules_.game == Game::Strike ? perLine * n : perLine * n + 3;
+    const int emptied = perLine * n + rules_.emptiedPastTicket;
     for (int k = 1; k <= emptied; ++k) {
         TextBox& box = c.boxes(k);
         box.setText(" ");
@@ -82,8 +76,8 @@ void CheckingScreen::OwnNumRoutine() {
         c.TextATxt(k).setVisible(k <= n);
         c.TextBTxt(k).setVisible(k <= n);
     }
-    if (rules_.game == Game::Strike) {
-        for (int k = 1; k <= rules_.maxBox(); ++k) c.boxes(k).font.size = 10;
+    if (rules_.typingFontSize > 0) {
+        for (int k = 1; k <= rules_.maxBox(); ++k) c.boxes(k).font.size = rules_.typingFontSize;
     }
     c.TxtNoofLines->setVisible(false);
     c.BtnCancel->setVisible(false);
@@ -106,8 +100,7 @@ void CheckingScreen::EntBox(int k, int& lineStart) {
     const char next = lineLetter(line + 1);
     Label& prompt = *c_->LblEnterLine;
     prompt.caption = std::string("Line ") + next + " -- Enter the " + std::to_string(perLine) + " Two Digit numbers";
-    // Line B's prompt sits a little below its row.
-    prompt.top = line == 1 && rules_.game != Game::Strike ? 1775 : rowTop(rules_.game, line + 1);
+    prompt.top = promptTop(rules_.game, line + 1);
     lineStart = perLine * line + 1;
 }
 
@@ -122,14 +115,14 @@ void CheckingScreen::completeTicket() {
     }
     c.LblSpaceBar->setVisible(false);
     c.LblEnterLine->setVisible(false);
-    if (rules_.game == Game::Lotto) {
+    if (!rules_.strikeLine) {
         for (int k = 1; k <= 6; ++k) d_.DrawMain[static_cast<std::size_t>(k)] = d_.DrawNums[static_cast<std::size_t>(k)];
     }
     for (int i = 1; i <= last; ++i) {
         TextBox& box = c.boxes(i);
         box.back = colors::lightYellow;
         box.border = Border::None;
-        if (rules_.game == Game::Strike) box.font.size = 12;
+        if (rules_.finishedFontSize > 0) box.font.size = rules_.finishedFontSize;
     }
     NumberSortRoutine();
     for (int i = 1; i <= last; ++i) c.IntResult(i).locked = true;
