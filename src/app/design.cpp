@@ -37,6 +37,14 @@ Label& label(Form& f, const std::string& name, const Place& p, const std::string
     return l;
 }
 
+TextBox& displayBox(Form& f, const std::string& name, int index, const Place& p, const std::string& text) {
+    TextBox& t = placed(f.addTextBox(name, index), p);
+    t.tabStop = false;
+    t.border = Border::Single;
+    t.setText(text);
+    return t;
+}
+
 Label& cardHeading(Form& f, const std::string& name, int left, int top) {
     Label& l = label(f, name, {left, top, 2775, 375}, "Lotto Prizesifter", colors::lightYellow);
     l.font.size = 13.5;

@@ -20,6 +20,10 @@ void setUpWindow(Form& f, int clientWidth, int clientHeight, bool sizable);
 Label& label(Form& f, const std::string& name, const Place& p, const std::string& caption = {},
              Color back = colors::buttonFace);
 
+// A text box that only shows what the program puts in it: bordered, no tab
+// stop, holding `text` (one blank, an empty box, unless given).
+TextBox& displayBox(Form& f, const std::string& name, int index, const Place& p, const std::string& text = " ");
+
 // "Lotto Prizesifter" under the logo of a light-yellow card, 2775 x 375.
 Label& cardHeading(Form& f, const std::string& name, int left, int top);
 

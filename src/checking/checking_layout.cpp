@@ -323,15 +323,6 @@ C& placed(C& c, const Place& p) {
     return c;
 }
 
-// A text box that only shows what the program puts in it: no tab stop.
-TextBox& displayBox(Form& f, const std::string& name, int index, const Place& p, const std::string& text = " ") {
-    TextBox& t = placed(f.addTextBox(name, index), p);
-    t.tabStop = false;
-    t.border = Border::Single;
-    t.setText(text);
-    return t;
-}
-
 // A light-yellow cell of a grid: flat, borderless.
 TextBox& cell(Form& f, const std::string& name, int index, const Place& p, const std::string& text = " ") {
     TextBox& t = displayBox(f, name, index, p, text);
