@@ -4,12 +4,6 @@ namespace ps {
 
 namespace {
 
-template <class C>
-C& placed(C& c, const Place& p) {
-    c.place(p.left, p.top, p.width, p.height);
-    return c;
-}
-
 // A box of the sample ticket, 300 x 250. It only shows: no tab stop, and
 // locked so that a click cannot change it.
 TextBox& sampleBox(Form& f, const std::string& name, int index, int left, int top, const std::string& text) {

@@ -14,6 +14,13 @@ struct Place {
     int left, top, width, height;
 };
 
+// The control, placed.
+template <class C>
+C& placed(C& c, const Place& p) {
+    c.place(p.left, p.top, p.width, p.height);
+    return c;
+}
+
 // The window: the program's caption and icon, the client area and whether it can be resized.
 void setUpWindow(Form& f, int clientWidth, int clientHeight, bool sizable);
 

@@ -317,12 +317,6 @@ const GameLayout& layoutOf(Game game) {
     return lotto;
 }
 
-template <class C>
-C& placed(C& c, const Place& p) {
-    c.place(p.left, p.top, p.width, p.height);
-    return c;
-}
-
 // A light-yellow cell of a grid: flat, borderless.
 TextBox& cell(Form& f, const std::string& name, int index, const Place& p, const std::string& text = " ") {
     TextBox& t = displayBox(f, name, index, p, text);
