@@ -81,6 +81,10 @@ protected:
     void LineA_Change();
     void EntBox(int k, int& lineStart);
     virtual void completeTicket();  // when the last box completes: the completion (Powerball: the question)
+    // Shared by the completions and the opening of a saved ticket.
+    void takeTicket();   // TicketNums from the boxes; DrawMain from the draw
+    void matchTicket();  // the result cells unlocked, matched, locked again
+    void offerSave();    // the ticket-complete state's buttons and hint
     int lastTicketBox() const { return rules_.perLine * d_.NoOfLines; }
 
     // Ticket files: save, open, delete.

@@ -129,13 +129,9 @@ bool PowerballScreen::singleDone(int) {
     const std::string number = c.TxtPwrBallNumber(1).text();
     for (int k = 1; k <= n; ++k) c.TxtPowerBall(k).setText(number);
     paintColumnDone();
-    c.BtnCheckNewTicket->setVisible(false);
-    message(texts::savedTicketHint, 880);
-    c.BtnSaveTicket->setVisible(true);
     c.TxtNoofLines->setVisible(false);
     c.TxtPwrBallNumber(1).setVisible(false);
-    c.CmdShowResults->setVisible(true);
-    c.CmdShowResults->setFocus();
+    offerSave();
     return false;
 }
 
@@ -154,13 +150,8 @@ void PowerballScreen::completePowerball() {
     const int n = d_.NoOfLines;
     const int last = lastTicketBox();
     c.LblEnterLine->setVisible(false);
-    for (int i = 1; i <= last; ++i) {
-        d_.TicketNums[static_cast<std::size_t>(i)] = static_cast<int>(leadingWhole(c.boxes(i).text()));
-        c.IntResult(i).locked = false;
-    }
     c.LblSpaceBar->setVisible(false);
-    c.LblEnterLine->setVisible(false);
-    for (int k = 1; k <= 6; ++k) d_.DrawMain[static_cast<std::size_t>(k)] = d_.DrawNums[static_cast<std::size_t>(k)];
+    takeTicket();
     for (int i = 1; i <= last + 1; ++i) {
         c.boxes(i).back = colors::lightYellow;
         c.boxes(i).border = Border::None;
@@ -172,20 +163,10 @@ void PowerballScreen::completePowerball() {
         cell.border = Border::None;
         cell.setVisible(true);
     }
-    NumberSortRoutine();
-    for (int i = 1; i <= last; ++i) c.IntResult(i).locked = true;
-    for (int k = 1; k <= n; ++k) {
-        TextBox& box = c.TxtPowerBall(k);
-        box.back = colors::green;
-        box.border = Border::None;
-        box.fore = colors::white;
-    }
+    matchTicket();
+    paintColumnDone();
     PwrBallBox();
-    c.BtnCheckNewTicket->setVisible(false);
-    message(texts::savedTicketHint, 880);
-    c.BtnSaveTicket->setVisible(true);
-    c.CmdShowResults->setVisible(true);
-    c.CmdShowResults->setFocus();
+    offerSave();
 }
 
 void PowerballScreen::PwrBallBox() {
@@ -226,14 +207,8 @@ void PowerballScreen::openPowerballColumn(const std::vector<std::string>& fields
 }
 
 void PowerballScreen::paintOpenedColumn() {
-    for (int k = 1; k <= d_.NoOfLines; ++k) {
-        TextBox& box = c_->TxtPowerBall(k);
-        box.fore = colors::white;
-        box.back = colors::green;
-        box.border = Border::None;
-        box.flat = true;
-        box.setVisible(true);
-    }
+    paintColumnDone();
+    for (int k = 1; k <= d_.NoOfLines; ++k) c_->TxtPowerBall(k).flat = true;
 }
 
 }  // namespace ps

@@ -109,27 +109,41 @@ void CheckingScreen::completeTicket() {
     CheckingControls& c = *c_;
     const int last = lastTicketBox();
     c.boxes(last + 1).setFocus();
-    for (int i = 1; i <= last; ++i) {
-        d_.TicketNums[static_cast<std::size_t>(i)] = static_cast<int>(leadingWhole(c.boxes(i).text()));
-        c.IntResult(i).locked = false;
-    }
+    takeTicket();
     c.LblSpaceBar->setVisible(false);
     c.LblEnterLine->setVisible(false);
-    if (!rules_.strikeLine) {
-        for (int k = 1; k <= 6; ++k) d_.DrawMain[static_cast<std::size_t>(k)] = d_.DrawNums[static_cast<std::size_t>(k)];
-    }
     for (int i = 1; i <= last; ++i) {
         TextBox& box = c.boxes(i);
         box.back = colors::lightYellow;
         box.border = Border::None;
         if (rules_.finishedFontSize > 0) box.font.size = rules_.finishedFontSize;
     }
+    matchTicket();
+    c.boxes(1).tabStop = false;
+    offerSave();
+}
+
+void CheckingScreen::takeTicket() {
+    for (int i = 1; i <= lastTicketBox(); ++i) {
+        d_.TicketNums[static_cast<std::size_t>(i)] = static_cast<int>(leadingWhole(c_->boxes(i).text()));
+    }
+    if (!rules_.strikeLine) {
+        for (int k = 1; k <= 6; ++k) d_.DrawMain[static_cast<std::size_t>(k)] = d_.DrawNums[static_cast<std::size_t>(k)];
+    }
+}
+
+void CheckingScreen::matchTicket() {
+    const int last = lastTicketBox();
+    for (int i = 1; i <= last; ++i) c_->IntResult(i).locked = false;
     NumberSortRoutine();
-    for (int i = 1; i <= last; ++i) c.IntResult(i).locked = true;
+    for (int i = 1; i <= last; ++i) c_->IntResult(i).locked = true;
+}
+
+void CheckingScreen::offerSave() {
+    CheckingControls& c = *c_;
     c.BtnCheckNewTicket->setVisible(false);
     message(texts::savedTicketHint, 880);
     c.BtnSaveTicket->setVisible(true);
-    c.boxes(1).tabStop = false;
     c.CmdShowResults->setVisible(true);
     c.CmdShowResults->setFocus();
 }

@@ -126,9 +126,6 @@ void CheckingScreen::LstLottoTicket_Click() {
     for (int k = last + 1; k <= rules_.maxBox(); ++k) c.boxes(k).setVisible(false);
     for (int k = 1; k <= last; ++k) c.boxes(k).setText(boxText(read.ticket.numbers[static_cast<std::size_t>(k - 1)]));
     openPowerballColumn(read.ticket.powerballs);
-    if (!rules_.strikeLine) {
-        for (int k = 1; k <= 6; ++k) d_.DrawMain[static_cast<std::size_t>(k)] = d_.DrawNums[static_cast<std::size_t>(k)];
-    }
     for (int k = 1; k <= last; ++k) {
         TextBox& box = c.boxes(k);
         box.back = colors::lightYellow;
@@ -136,9 +133,7 @@ void CheckingScreen::LstLottoTicket_Click() {
         box.flat = true;
         box.setVisible(true);
     }
-    for (int k = 1; k <= last; ++k) {
-        d_.TicketNums[static_cast<std::size_t>(k)] = static_cast<int>(leadingWhole(c.boxes(k).text()));
-    }
+    takeTicket();
     ClearResults();
     d_.SamePowerBall = 0;
     NumberSortRoutine();
