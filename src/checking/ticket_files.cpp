@@ -2,7 +2,6 @@
 
 #include "checking/checking_screen.h"
 
-#include "app/convert.h"
 #include "app/textfiles.h"
 
 namespace ps {
