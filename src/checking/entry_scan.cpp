@@ -1,6 +1,7 @@
 #include "checking/entry_scan.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "app/convert.h"
@@ -14,7 +15,18 @@ const std::string backtrackSignal = "  ";
 
 bool isComplete(const TextBox& box) { return box.text().size() == 3; }
 bool isEmpty(const TextBox& box) { return box.text() == emptyText; }
-double value(const TextBox& box) { return leadingValue(box.text()); }
+
+// A complete box is stored as its number field, its first two characters, so
+// that is what it is tested as. Any other text counts whole: no box keeps it.
+double value(const TextBox& box) {
+    const std::string_view text = box.text();
+    return leadingValue(isComplete(box) ? text.substr(0, 2) : text);
+}
+
+// A third character that carries on the number ("003" after the blank was
+// deleted, " 23" typed behind it) would be shown but never stored: the box
+// reads as another number than the one it keeps.
+bool showsMoreThanItKeeps(const TextBox& box) { return isComplete(box) && leadingValue(box.text()) != value(box); }
 
 }  // namespace
 
@@ -43,7 +55,7 @@ void EntryScan::pass(const ControlArray<TextBox>& boxes) {
         // Above the maximum fails at once, so "41" is caught at its second
         // character; nothing below 1 can be told before the box is complete.
         const double v = value(box);
-        if (v > rules_.maximum || (v < 1 && isComplete(box))) {
+        if (v > rules_.maximum || (v < 1 && isComplete(box)) || showsMoreThanItKeeps(box)) {
             if (warn(box, k, rules_.rangeMessage, true)) return;
         }
 

@@ -35,7 +35,10 @@ struct EntryRules {
 
 // A box is empty when it holds one blank; it is complete with exactly three
 // characters (two typed in front of the blank). Two blanks are the signal to
-// step back. The value of a box is the leading value of its whole text.
+// step back. A complete box is stored as its number field, its first two
+// characters, and tested as the leading value of that field; one that shows a
+// longer number than its field ("003", " 23") fails the range test. Any other
+// box is tested as the leading value of its whole text.
 //
 // pass() must be called from the change handler of every box of the array: a
 // pass ends at the first change it makes itself to a box text, because the
