@@ -16,11 +16,17 @@ enum class Answer { Ok, Yes, No };
 inline constexpr int inputBoxLeft = 3280;
 inline constexpr int inputBoxTop = 2750;
 
+// Answers hold one byte per character, Latin-1, as the files do. A typed
+// character beyond Latin-1 comes as this control character, which no number
+// and no file name takes: the answer is refused, not read without it.
+inline constexpr char beyondLatin1 = '\x1a';
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual Answer message(const std::string& text, const std::string& title, MsgStyle style) = 0;
     // The typed text, or the empty text for Cancel. The default text is empty.
+    // A character beyond Latin-1 is given as `beyondLatin1`.
     virtual std::string input(const std::string& prompt, const std::string& title) = 0;
 };
 

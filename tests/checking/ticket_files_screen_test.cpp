@@ -532,7 +532,8 @@ TEST_P(SavingOn, AnswersThatWouldMakeAPathAreRefusedAndNothingIsWritten) {
     std::filesystem::create_directory(g.prefix + std::string("a"));
     typeTicket(g, g.fewestLines);
     const auto before = snapshot();
-    for (const char* answer : {"../x", "a/b", "..", "7\x01", "7\\8", "7:8"}) {
+    // "\x1a" is a character beyond Latin-1 as the input box gives it.
+    for (const char* answer : {"../x", "a/b", "..", "7\x01", "7\\8", "7:8", "8\x1a", "\x1a"}) {
         save({answer, "1769"});
         EXPECT_EQ(ui.messages(), (Texts{"The Ticket Number cannot hold that character", "You Must enter the Ticket Number"}))
             << answer;

@@ -258,6 +258,11 @@ TEST_F(EnteringADraw, DrawNumberPromptAcceptsWholeNumbersInRangeAsTheirPlainText
         {'L', "726/1", ticketDrawNumber, nullptr},
         {'S', "726.5", ticketDrawNumber, nullptr},
         {'L', "../726", ticketDrawNumber, nullptr},
+        // A character beyond Latin-1, as the input box gives it: refused, never read without it.
+        {'L', "72\x1a" "6", ticketDrawNumber, nullptr},
+        {'L', "\x1a", ticketDrawNumber, nullptr},
+        {'S', "\x1a", ticketDrawNumber, nullptr},
+        {'S', "726\x1a", ticketDrawNumber, nullptr},
     };
     for (const PromptCase& c : cases) {
         SCOPED_TRACE(std::string(1, c.game) + " \"" + c.answer + "\"");

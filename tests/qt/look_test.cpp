@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/dialogs.h"
 #include "app/qt/look.h"
 #include "resources/pictures.h"
 
@@ -58,8 +59,11 @@ TEST(Look, TextsAreLatin1BothWays) {
     const std::string bytes = "Caf\xe9 #5";
     EXPECT_EQ(toQString(bytes), QString("Caf") + QChar(0xe9) + " #5");
     EXPECT_EQ(fromQString(toQString(bytes)), bytes);
-    // A character the model cannot hold is left out, not turned into a question mark.
-    EXPECT_EQ(fromQString(QString("5") + QChar(0x20ac) + QString::fromUtf8("\xf0\x9f\x8e\xb2") + "7"), "57");
+    // A character the model cannot hold stays one character, which every prompt
+    // refuses; it is neither left out nor turned into a question mark.
+    EXPECT_EQ(fromQString(QString("5") + QChar(0x20ac) + QString::fromUtf8("\xf0\x9f\x8e\xb2") + "7"),
+              std::string("5") + beyondLatin1 + beyondLatin1 + "7");
+    EXPECT_EQ(toQString(std::string("8") + beyondLatin1), QString("8") + QChar(QChar::ReplacementCharacter));
 }
 
 TEST(Look, CaptionsAreReadOutWithoutTheirAccessKeyMarks) {

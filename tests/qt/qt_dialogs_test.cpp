@@ -126,7 +126,7 @@ TEST_F(QtDialogsTest, InputBoxOpensAtItsPlaceOnTheScreenAndCancelGivesEmpty) {
     const Case cases[] = {
         {"725", true, "725"},
         {"725", false, ""},
-        {QString("7") + QChar(0x20ac) + "25", true, "725"},  // what the model cannot hold is dropped
+        {QString("7") + QChar(0x20ac) + "25", true, std::string("7") + beyondLatin1 + "25"},  // never dropped
         {"", true, ""},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "app/qt/look.h"
 
+#include "app/dialogs.h"
 #include "app/qt/fonts.h"
 
 #include <QKeyEvent>
@@ -18,13 +19,26 @@ QRect pixelRect(const Control& c) {
 
 QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
-QString toQString(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString toQString(const std::string& s) {
+    QString q = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    q.replace(QChar(beyondLatin1), QChar::ReplacementCharacter);
+    return q;
+}
 
 std::string fromQString(const QString& s) {
-    // toLatin1() turns a character beyond Latin-1 into '?': drop those first.
-    QString kept = s;
-    kept.removeIf([](QChar c) { return c.unicode() > 0xff; });
-    return kept.toLatin1().toStdString();
+    std::string out;
+    out.reserve(static_cast<std::size_t>(s.size()));
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c.unicode() <= 0xff) {
+            out += static_cast<char>(c.unicode());
+            continue;
+        }
+        // One character, also when it takes two UTF-16 units.
+        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ++i;
+        out += beyondLatin1;
+    }
+    return out;
 }
 
 QString withoutAccessKeys(const QString& caption) {

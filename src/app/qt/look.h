@@ -24,9 +24,11 @@ QRect pixelRect(const Control& c);
 
 QColor toQColor(Color c);
 
-// The model keeps one byte per character, as typed: Latin-1.
+// The model keeps one byte per character, as typed: Latin-1. A character
+// beyond it stands as `beyondLatin1` (app/dialogs.h), shown as the
+// replacement character, so that it is refused where a text is judged
+// rather than dropped unseen.
 QString toQString(const std::string& s);
-// Characters beyond Latin-1 cannot be held by the model and are dropped.
 std::string fromQString(const QString& s);
 // A button's caption as read out: "&" marks the access key and goes, "&&" is one "&".
 QString withoutAccessKeys(const QString& caption);
