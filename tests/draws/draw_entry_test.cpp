@@ -21,7 +21,6 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const char* const file700 = "700\r\nX0102030405060708\r\nZ09101112\r\n";
-const char* const file725 = "725\r\nX0309172230381104\r\nZ17033822\r\n";
 const char* const lottoQuestion = "Numbers already exist for this Draw    OverWrite?  Yes/No";
 const char* const strikeQuestion = "Numbers already exist for this Draw    OverWrite? Yes/No";
 const char* const ticketDrawNumber = "You Must enter the Ticket Draw Number";
@@ -109,7 +108,7 @@ TEST_F(EnteringADraw, LottoNumbersAreStoredSortedWithTheBonusAndPowerball) {
         // The Lotto line was held, so the new draw starts without draw 725's Strike line.
         EXPECT_EQ(get("726"), "726\r\n" + std::string(c.line) + "\r\n\r\n");
         EXPECT_EQ(get("DrawNumber"), "726\r\n");
-        EXPECT_EQ(get("725"), file725);
+        EXPECT_EQ(get("725"), draw725File);
         EXPECT_EQ(shownLotto()[6], std::string(c.line).substr(13, 2));
         EXPECT_EQ(shownStrike(), (Texts{"", "", "", ""}));
         EXPECT_EQ(d.list("List1").items(), (Texts{"700", "725", "726"}));
@@ -221,7 +220,7 @@ TEST_F(EnteringADraw, BothGamesOfANewDrawMakeOneRecordWithoutAQuestion) {
         }
         EXPECT_TRUE(d.messages().empty());
         EXPECT_EQ(get("726"), expected);
-        EXPECT_EQ(get("725"), file725);
+        EXPECT_EQ(get("725"), draw725File);
         EXPECT_EQ(shownLotto(), (Texts{"05", "12", "19", "23", "31", "40", "07", "03"}));
         EXPECT_EQ(shownStrike(), (Texts{"17", "03", "38", "22"}));
     }
