@@ -464,6 +464,38 @@ TEST_P(DeletingOn, FindsOnlyTheListedNames) {
     EXPECT_FALSE(ui.shown("LblSaved"));
 }
 
+// The ticket goes or turns into a folder while the question is open: the
+// delete fails, says so, and the list shows what is really there.
+TEST_P(DeletingOn, ATicketThatCannotBeRemovedSaysItCouldNotBeDeleted) {
+    const CheckingGame& g = GetParam();
+    const std::string seven = g.prefix + std::string("7");
+    const std::string eight = g.prefix + std::string("8");
+    struct Meanwhile {
+        const char* name;
+        bool folder;  // else removed
+    };
+    for (const Meanwhile m : {Meanwhile{"removed", false}, Meanwhile{"made a folder", true}}) {
+        SCOPED_TRACE(m.name);
+        saveTicket(g, g.fewestLines, "7");
+        saveTicket(g, g.fewestLines, "8");
+        savedMode(g);
+        ui.dialogs.onAsk = [&](const ScriptedDialogs::Asked& a) {
+            if (a.isInput) return;
+            std::filesystem::remove(seven);
+            if (m.folder) std::filesystem::create_directory(seven);
+        };
+        deleteTicket("7", Answer::Yes);
+        ui.dialogs.onAsk = nullptr;
+
+        EXPECT_EQ(ui.messages(), Texts{"Are you sure you want to delete Ticket " + seven});
+        EXPECT_EQ(ui.label("LblSaved").caption, seven + " could not be Deleted");
+        EXPECT_TRUE(ui.shown("LblSaved"));
+        EXPECT_EQ(items("LstLottoTicket"), Texts{eight});
+        EXPECT_EQ(std::filesystem::is_directory(seven), m.folder);
+        std::filesystem::remove(seven);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, DeletingOn, ::testing::ValuesIn(checkingGames),
                          [](const auto& info) { return std::string(info.param.name); });
 
