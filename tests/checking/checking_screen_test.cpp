@@ -19,6 +19,7 @@
 #include "app/form.h"
 #include "checking/checking_layout.h"
 #include "support/checking_session.h"
+#include "support/user_texts.h"
 
 using namespace ps;
 using namespace ps::test;
@@ -458,7 +459,8 @@ TEST_P(LaterGameTest, DrawBeforeTheGameBeganShowsWhereItStarts) {
     ui.pick("List1", early);
     ui.click("BtnCheckTickets");
     ui.click(game().pictureButton);
-    EXPECT_EQ(message().caption, rules().firstDrawMessage);
+    EXPECT_EQ(message().caption, game().game == Game::Strike ? "Strike Starts at Draw Number 293"
+                                                             : "PowerBall Starts at Draw Number 711");
     EXPECT_TRUE(message().font.bold);
     EXPECT_EQ(message().height, 615);
     EXPECT_TRUE(message().visible());
@@ -471,7 +473,7 @@ TEST_P(LaterGameTest, DrawBeforeTheGameBeganShowsWhereItStarts) {
     put(ticket(), "x");
     leaveAndComeBack();
     ui.click("BtnCheckSavedTickets");
-    EXPECT_EQ(message().caption, texts::savedTicketHint);
+    EXPECT_EQ(message().caption, userText::savedTicketHint);
     EXPECT_FALSE(message().font.bold);
 }
 
@@ -484,7 +486,7 @@ TEST_P(CheckingScreenTest, DrawWithoutTheGamesNumbersSaysSo) {
         put("DrawNumber", "300\r\n");
     }
     open();
-    EXPECT_EQ(message().caption, texts::noNumbers);
+    EXPECT_EQ(message().caption, userText::noNumbers);
     EXPECT_EQ(message().height, 615);
     EXPECT_TRUE(message().visible());
     EXPECT_EQ(drawNums(), std::vector<int>(drawNums().size(), 0));
@@ -500,7 +502,7 @@ TEST_P(CheckingScreenTest, DrawWithoutTheGamesNumbersSaysSo) {
     }
     // "Check &New Ticket" puts the backtrack hint in its place; "&Cancel" hides it.
     ui.click("BtnCheckNewTicket");
-    EXPECT_EQ(message().caption, texts::backtrackHint);
+    EXPECT_EQ(message().caption, userText::backtrackHint);
     ui.click("BtnCancel");
     EXPECT_FALSE(message().visible());
 }
@@ -547,7 +549,7 @@ TEST_P(CheckingScreenTest, PickAfterCheckingSavedTicketsShowsTheirHintAlsoAfterC
     open();
     ui.click("BtnCheckSavedTickets");
     ui.pick("List1", "800");
-    EXPECT_EQ(message().caption, texts::savedTicketHint);
+    EXPECT_EQ(message().caption, userText::savedTicketHint);
     EXPECT_EQ(message().height, 880);
     EXPECT_FALSE(message().font.bold);
     EXPECT_TRUE(message().visible());
@@ -555,9 +557,9 @@ TEST_P(CheckingScreenTest, PickAfterCheckingSavedTicketsShowsTheirHintAlsoAfterC
     ui.click("BtnCancel");
     EXPECT_FALSE(message().visible());
     ui.click("BtnCheckNewTicket");
-    ASSERT_EQ(message().caption, texts::backtrackHint);
+    ASSERT_EQ(message().caption, userText::backtrackHint);
     ui.pick("List1", "725");
-    EXPECT_EQ(message().caption, texts::savedTicketHint);
+    EXPECT_EQ(message().caption, userText::savedTicketHint);
     EXPECT_EQ(message().height, 880);
     EXPECT_TRUE(message().visible());
     EXPECT_EQ(drawNums(), valuesOf(game().drawn725));
@@ -577,7 +579,7 @@ TEST_P(CheckingScreenTest, PickOfADrawWithoutTheGamesNumbersSaysSo) {
     installDraws();
     open();
     ui.pick("List1", game().noNumbersDraw);
-    EXPECT_EQ(message().caption, texts::noNumbers);
+    EXPECT_EQ(message().caption, userText::noNumbers);
     EXPECT_EQ(message().height, 615);
     EXPECT_EQ(message().font.bold, game().noNumbersPickBold);
     EXPECT_TRUE(message().visible());
@@ -669,7 +671,7 @@ TEST_P(CheckingScreenTest, NewTicketModeOffersTheLineButtonsAndTheBacktrackHint)
     expectShown({"List1", "LblDrawsAvailable", "List2", "LblSavedTickets2", "BtnCancel", "TxtNoofLines"}, true);
     expectShown(game().lineButtons, true);
     expectShown({"BtnCheckNewTicket", "BtnCheckSavedTickets", "LstLottoTicket", "BtnDeleteTicket"}, false);
-    EXPECT_EQ(message().caption, texts::backtrackHint);
+    EXPECT_EQ(message().caption, userText::backtrackHint);
     EXPECT_EQ(message().height, 615);
     EXPECT_FALSE(message().font.bold);
     EXPECT_EQ(message().font.size, game().newTicketMessageSize);
@@ -684,7 +686,7 @@ TEST_P(CheckingScreenTest, SavedTicketModeWithoutTicketsSaysThereAreNone) {
     put(game().otherPrefix + std::string("3"), "x");
     open();
     ui.click("BtnCheckSavedTickets");
-    EXPECT_EQ(message().caption, texts::noSavedTickets);
+    EXPECT_EQ(message().caption, userText::noSavedTickets);
     EXPECT_TRUE(message().font.bold);
     EXPECT_EQ(message().font.size, 10);
     EXPECT_EQ(message().height, 615);
@@ -699,7 +701,7 @@ TEST_P(CheckingScreenTest, SavedTicketModeShowsTheListsSideBySideWithTheirHints)
     open();
     ui.click("BtnCheckSavedTickets");
     EXPECT_EQ(ui.list("LstLottoTicket").items(), (Texts{ticket("3"), ticket("12"), ticket("100")}));
-    EXPECT_EQ(message().caption, texts::savedTicketHint);
+    EXPECT_EQ(message().caption, userText::savedTicketHint);
     EXPECT_EQ(message().height, 880);
     EXPECT_FALSE(message().font.bold);
     EXPECT_TRUE(message().visible());

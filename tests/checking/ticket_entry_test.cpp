@@ -12,6 +12,7 @@
 #include "checking/entry_scan.h"
 #include "checking/game_rules.h"
 #include "support/checking_session.h"
+#include "support/user_texts.h"
 
 using namespace ps;
 using namespace ps::test;
@@ -155,7 +156,7 @@ TEST_P(EachScreen, EachLineButtonPreparesItsLinesAndPutsTheEndCoverAfterThem) {
         EXPECT_EQ((std::vector{prompt().left, prompt().top, prompt().width, prompt().height}),
                   (std::vector{game.firstPrompt.left, game.firstPrompt.top, game.firstPrompt.width,
                                game.firstPrompt.height}));
-        EXPECT_EQ(ui.label("LblSpaceBar").caption, texts::backtrackHint);
+        EXPECT_EQ(ui.label("LblSpaceBar").caption, userText::backtrackHint);
         EXPECT_EQ(ui.label("LblSpaceBar").height, 615);
         EXPECT_TRUE(ui.shown("LblSpaceBar"));
         EXPECT_FALSE(ui.shown("TxtNoofLines"));
@@ -265,7 +266,7 @@ TEST_P(WrongNumbers, AreWarnedAboutOnceAndEmptiedWhileTheOtherBoxesStay) {
     start(w.game, 4);
     std::vector<std::vector<int>> redAtMessages;
     ui.dialogs.onAsk = [&](const ScriptedDialogs::Asked& a) {
-        EXPECT_EQ(a.title, numberWarningTitle);
+        EXPECT_EQ(a.title, userText::warningTitle);
         EXPECT_EQ(a.style, MsgStyle::Ok);
         redAtMessages.push_back(redBoxes());
     };
@@ -281,8 +282,8 @@ TEST_P(WrongNumbers, AreWarnedAboutOnceAndEmptiedWhileTheOtherBoxesStay) {
     EXPECT_TRUE(redBoxes().empty());
 }
 
-const std::string incorrect = incorrectNumberWarning;
-const std::string range = rangeWarning40;
+const std::string incorrect = userText::incorrectNumber;
+const std::string range = userText::range1To40;
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, WrongNumbers,
@@ -313,7 +314,7 @@ TEST_P(EachScreen, ARangeWarningShowsTheHiddenPromptOnlyOnTheStrikeScreen) {
     start(GetParam(), 4);
     prompt().setVisible(false);
     ui.type("41");
-    EXPECT_EQ(ui.messages(), Texts{rangeWarning40});
+    EXPECT_EQ(ui.messages(), Texts{userText::range1To40});
     EXPECT_EQ(prompt().visible(), g->id == ScreenId::Strike);
     EXPECT_EQ(ui.focus(), boxId(1));
 }
@@ -368,7 +369,7 @@ TEST_P(TypingToTheEnd, TheLastNumberCompletesTheTicketReadyToShowResults) {
     EXPECT_EQ(ui.form().button("CmdShowResults").caption, g->showResults);
     EXPECT_EQ(ui.focus(), "CmdShowResults");
     EXPECT_TRUE(ui.shown("LblSpaceBar"));
-    EXPECT_EQ(ui.label("LblSpaceBar").caption, texts::savedTicketHint);
+    EXPECT_EQ(ui.label("LblSpaceBar").caption, userText::savedTicketHint);
     EXPECT_EQ(ui.label("LblSpaceBar").height, 880);
     EXPECT_TRUE(ui.messages().empty());
 }

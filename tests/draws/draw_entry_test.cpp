@@ -12,6 +12,7 @@
 #include "checking/entry_scan.h"
 #include "support/screen_driver.h"
 #include "support/temp_folder.h"
+#include "support/user_texts.h"
 
 using namespace ps;
 using namespace ps::test;
@@ -136,10 +137,10 @@ struct WarningCase {
 
 TEST_F(EnteringADraw, LottoWarningsEmptyTheBoxInErrorAndKeepTheBallColours) {
     const WarningCase cases[] = {
-        {"bonus repeats a main number", "05121923314005", incorrectNumberWarning, 7},
-        {"00", "051200", rangeWarning40, 3},
-        {"41 at its second digit", "0541", rangeWarning40, 2},
-        {"Powerball above 40", "0512192331400741", rangeWarning40, 8},
+        {"bonus repeats a main number", "05121923314005", userText::incorrectNumber, 7},
+        {"00", "051200", userText::range1To40, 3},
+        {"41 at its second digit", "0541", userText::range1To40, 2},
+        {"Powerball above 40", "0512192331400741", userText::range1To40, 8},
     };
     for (const WarningCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,9 +188,9 @@ TEST_F(EnteringADraw, StrikeNumbersAreStoredInDrawnOrder) {
 
 TEST_F(EnteringADraw, StrikeNumberRepeatedInAnyOrderIsRefused) {
     const WarningCase cases[] = {
-        {"the first again", "170317", incorrectNumberWarning, 3},
-        {"03 and 3 with the space bar", "17033 ", incorrectNumberWarning, 3},
-        {"41", "1741", rangeWarning40, 2},
+        {"the first again", "170317", userText::incorrectNumber, 3},
+        {"03 and 3 with the space bar", "17033 ", userText::incorrectNumber, 3},
+        {"41", "1741", userText::range1To40, 2},
     };
     for (const WarningCase& c : cases) {
         SCOPED_TRACE(c.name);
