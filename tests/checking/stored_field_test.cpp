@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "checking/entry_scan.h"
 #include "support/screen_driver.h"
 #include "support/temp_folder.h"
+#include "support/user_texts.h"
 
 using namespace ps;
 using namespace ps::test;
@@ -82,7 +82,7 @@ protected:
             d.type("3738");
             return t.field;
         }
-        EXPECT_EQ(d.messages(), Texts{rangeWarning40});
+        EXPECT_EQ(d.messages(), Texts{userText::range1To40});
         EXPECT_EQ(d.text(boxes, 2), " ");
         EXPECT_EQ(d.focus(), boxes + "(2)");
         d.type("203738");
