@@ -56,27 +56,18 @@ bool linkUnnamed(int fd, const std::string& tempName) {
     return ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, tempName.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-}  // namespace
-
-bool safeName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char ch : name) {
-        const auto c = static_cast<unsigned char>(ch);
-        // ':' would name a drive or a stream elsewhere; refusing it costs nothing.
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+// Makes renames and removals in this folder durable. Best effort: a file
+// system may be unable to sync a folder, and what was done stands either way.
+void syncFolder() {
+    const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
-    return true;
 }
 
-std::string wholeNumberLine(long n) { return " " + numberText(n) + " "; }
-
-bool writeLines(const std::string& name, const std::vector<std::string>& lines) {
+bool writeBytes(const std::string& name, const std::string& bytes) {
     if (!safeName(name)) return false;
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
     const std::string tempName = tempNameOf(name);
     int fd = openUnnamed();
     const bool unnamed = fd >= 0;
@@ -101,28 +92,19 @@ bool writeLines(const std::string& name, const std::vector<std::string>& lines) 
         ::unlink(tempName.c_str());
         return false;
     }
-    // Make the rename itself durable. The new file is in place whatever this
-    // gives (some file systems cannot sync a folder), so it is best effort.
-    const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolder();
     return true;
 }
 
-bool Reader::open(const std::string& name) {
-    data_.clear();
-    pos_ = 0;
-    pendingItem_ = false;
-    open_ = false;
-    if (!safeName(name)) return false;
+// The whole of a plain file of ours; nothing when it is missing, unreadable,
+// not a plain file or too big to be one of ours.
+std::optional<std::string> readAll(const std::string& name) {
     // O_NONBLOCK: a pipe of that name must not hang the program in open().
     int fd;
     do {
         fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
+    if (fd < 0) return std::nullopt;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= kMaxFileBytes;
     std::string data;
@@ -140,8 +122,75 @@ bool Reader::open(const std::string& name) {
         }
     }
     ::close(fd);
-    if (!ok) return false;
-    data_ = std::move(data);
+    if (!ok) return std::nullopt;
+    return data;
+}
+
+// Where a file waits while it is replaced, beside its temporary name.
+std::string keptNameOf(const std::string& name) { return "." + name.substr(0, 64) + ".old"; }
+
+// Keeps the file `name` under `kept`, so that it can come back whole by a
+// rename. A second link costs no room; a copy, where links are refused, does.
+bool keepAside(const std::string& name, const std::string& kept) {
+    ::unlink(kept.c_str());  // one that a crash left
+    if (::linkat(AT_FDCWD, name.c_str(), AT_FDCWD, kept.c_str(), 0) == 0) return true;
+    const std::optional<std::string> bytes = readAll(name);
+    return bytes && writeBytes(kept, *bytes);
+}
+
+}  // namespace
+
+bool safeName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        // ':' would name a drive or a stream elsewhere; refusing it costs nothing.
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+    }
+    return true;
+}
+
+std::string wholeNumberLine(long n) { return " " + numberText(n) + " "; }
+
+bool writeLines(const std::string& name, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return writeBytes(name, bytes);
+}
+
+PairWritten writePair(const std::string& first, const std::vector<std::string>& firstLines,
+                      const std::string& second, const std::vector<std::string>& secondLines) {
+    if (!safeName(first) || !safeName(second)) return PairWritten::Neither;
+    const std::string kept = keptNameOf(first);
+    const bool existed = exists(first);
+    if (existed && !keepAside(first, kept)) return PairWritten::Neither;
+    if (!writeLines(first, firstLines)) {
+        if (existed) ::unlink(kept.c_str());
+        return PairWritten::Neither;
+    }
+    if (writeLines(second, secondLines)) {
+        if (existed) ::unlink(kept.c_str());
+        return PairWritten::Both;
+    }
+    // Undone without writing a byte, so that a full disk cannot stop it.
+    const bool undone = existed ? ::rename(kept.c_str(), first.c_str()) == 0 : ::unlink(first.c_str()) == 0;
+    if (!undone) return PairWritten::FirstOnly;
+    syncFolder();
+    return PairWritten::Neither;
+}
+
+bool Reader::open(const std::string& name) {
+    data_.clear();
+    pos_ = 0;
+    pendingItem_ = false;
+    open_ = false;
+    if (!safeName(name)) return false;
+    std::optional<std::string> data = readAll(name);
+    if (!data) return false;
+    data_ = std::move(*data);
     open_ = true;
     return true;
 }

@@ -28,6 +28,23 @@ std::string wholeNumberLine(long n);
 // not with QSaveFile, which in Qt 6.4 can report success after a failed write.
 bool writeLines(const std::string& name, const std::vector<std::string>& lines);
 
+enum class PairWritten {
+    Both,       // each file holds its new lines
+    Neither,    // each file is as it was
+    FirstOnly,  // the first holds its new lines and could not be put back; the second is as it was
+};
+
+// Replaces `first`, then `second`, each as writeLines does, all or nothing.
+// Before `first` is replaced, the old file is kept aside under a hidden name
+// of its own: a second link to it, or where the file system has none, a copy
+// of its bytes (no room for the copy: nothing is written). When `second`
+// fails, `first` goes back by a rename (a new one is removed), which needs no
+// room on the disk and restores the very bytes. FirstOnly when even that
+// failed: the old `first` then stays kept aside. A crash between the two
+// replaces leaves it kept aside too; the next replace of `first` clears it.
+PairWritten writePair(const std::string& first, const std::vector<std::string>& firstLines,
+                      const std::string& second, const std::vector<std::string>& secondLines);
+
 // Sequential reading of one file, item by item.
 class Reader {
 public:

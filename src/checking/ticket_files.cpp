@@ -80,12 +80,10 @@ void CheckingScreen::BtnSaveTicket_Click() {
             d_.PowerBallLine += ticket.powerballs.back();
         }
     }
-    // The ticket first: the last-ticket file must not name a ticket that was never stored.
-    if (!tickets::writeTicketFile(game, d_.TicketFile, ticket)) {
+    if (!tickets::saveTicket(game, d_.TicketFile, ticket)) {
         dialogs().message("Ticket " + d_.TicketName + " could not be saved", ticketTitle, MsgStyle::Ok);
         return;
     }
-    tickets::writeLastTicket(d_.TicketName);  // nothing reads it: a failure here loses nothing
 
     ListClear1();
     FileExists1();

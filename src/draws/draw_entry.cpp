@@ -274,9 +274,16 @@ void MainMenu::ConfirmDrawNumbers(DrawGame game) {
     draws::CurrentDraw saved = draw_;
     saved.drawNo = entryDrawNo_;
     saved.*t.line = line;
-    if (!draws::replaceCurrentDraw(saved)) {
-        dialogs().message("The Draw could not be saved", drawNumberTitle, MsgStyle::OkExclamation);
-        return;
+    switch (draws::replaceCurrentDraw(saved)) {
+        case files::PairWritten::Both: break;
+        case files::PairWritten::Neither:
+            dialogs().message("The Draw could not be saved", drawNumberTitle, MsgStyle::OkExclamation);
+            return;
+        case files::PairWritten::FirstOnly:
+            // The question stays, so that Yes can try again.
+            dialogs().message("The Draw was saved, but the Draw Number could not be saved", drawNumberTitle,
+                              MsgStyle::OkExclamation);
+            return;
     }
 
     PutAwayDrawEntry(game);

@@ -62,22 +62,9 @@ bool writeCurrentDraw(const CurrentDraw& draw) {
            writeDrawNumber(draw.drawNo);
 }
 
-bool replaceCurrentDraw(const CurrentDraw& draw) {
-    std::optional<std::vector<std::string>> old;
-    if (files::exists(draw.drawNo)) {
-        files::Reader reader;
-        if (!reader.open(draw.drawNo)) return false;
-        old.emplace();
-        while (auto line = reader.readLine()) old->push_back(std::move(*line));
-    }
-    if (!files::writeLines(draw.drawNo, {draw.drawNo, draw.lottoLine, draw.strikeLine})) return false;
-    if (writeDrawNumber(draw.drawNo)) return true;
-    if (old) {
-        files::writeLines(draw.drawNo, *old);
-    } else {
-        files::remove(draw.drawNo);
-    }
-    return false;
+files::PairWritten replaceCurrentDraw(const CurrentDraw& draw) {
+    return files::writePair(draw.drawNo, {draw.drawNo, draw.lottoLine, draw.strikeLine}, currentDrawFile,
+                            {draw.drawNo});
 }
 
 bool writeDrawNumber(const std::string& drawNo) { return files::writeLines(currentDrawFile, {drawNo}); }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/textfiles.h"
+
 namespace ps {
 
 namespace draws {
@@ -48,10 +50,11 @@ CurrentDraw readPickedDraw(std::string_view item);
 // "DrawNumber" naming a draw that was not stored. False when a write failed.
 bool writeCurrentDraw(const CurrentDraw& draw);
 
-// As writeCurrentDraw, all or nothing: when "DrawNumber" cannot follow the
-// draw file, the draw file is put back as it was (removed when it is new).
-// A stored draw file that cannot be read first is not replaced at all.
-bool replaceCurrentDraw(const CurrentDraw& draw);
+// As writeCurrentDraw, all or nothing (files::writePair): when "DrawNumber"
+// cannot follow the draw file, the draw file is put back as it was, byte for
+// byte (removed when it is new). FirstOnly when that failed too: the draw file
+// holds the new draw and "DrawNumber" still names the old one.
+files::PairWritten replaceCurrentDraw(const CurrentDraw& draw);
 
 // Rewrites "DrawNumber" alone (a pick in a draw list). False when it failed.
 bool writeDrawNumber(const std::string& drawNo);

@@ -63,6 +63,26 @@ std::optional<long> lineCountOf(const std::string& line) {
 
 TicketRead failed(TicketError error) { return TicketRead{error, {}}; }
 
+// The lines of the ticket file; nothing for a ticket that could not be opened again.
+std::optional<std::vector<std::string>> ticketFileLines(const TicketGame& game, const std::string& name,
+                                                        const Ticket& ticket) {
+    if (!plainFileName(name) || !linesInRange(game, ticket.lines)) return std::nullopt;
+    if (!fieldsFit(ticket.numbers, numberCount(game, ticket.lines), game.boxMaximum)) return std::nullopt;
+    if (game.hasPowerball &&
+        !fieldsFit(ticket.powerballs, static_cast<std::size_t>(ticket.lines), game.powerballMaximum)) {
+        return std::nullopt;
+    }
+    std::string numbersLine = " ";
+    for (const std::string& f : ticket.numbers) numbersLine += f;
+    std::vector<std::string> lines{files::wholeNumberLine(ticket.lines), name, std::move(numbersLine)};
+    if (game.hasPowerball) {
+        std::string powerballLine;
+        for (const std::string& f : ticket.powerballs) powerballLine += f;
+        lines.push_back(std::move(powerballLine));
+    }
+    return lines;
+}
+
 }  // namespace
 
 TicketAnswer checkTicketAnswer(const TicketGame& game, std::string_view answer) {
@@ -81,24 +101,17 @@ std::string ticketName(const TicketGame& game, std::string_view answer) {
 }
 
 bool writeTicketFile(const TicketGame& game, const std::string& name, const Ticket& ticket) {
-    if (!plainFileName(name) || !linesInRange(game, ticket.lines)) return false;
-    if (!fieldsFit(ticket.numbers, numberCount(game, ticket.lines), game.boxMaximum)) return false;
-    if (game.hasPowerball &&
-        !fieldsFit(ticket.powerballs, static_cast<std::size_t>(ticket.lines), game.powerballMaximum)) {
-        return false;
-    }
-    std::string numbersLine = " ";
-    for (const std::string& f : ticket.numbers) numbersLine += f;
-    std::vector<std::string> lines{files::wholeNumberLine(ticket.lines), name, std::move(numbersLine)};
-    if (game.hasPowerball) {
-        std::string powerballLine;
-        for (const std::string& f : ticket.powerballs) powerballLine += f;
-        lines.push_back(std::move(powerballLine));
-    }
-    return files::writeLines(name, lines);
+    const auto lines = ticketFileLines(game, name, ticket);
+    return lines && files::writeLines(name, *lines);
 }
 
 bool writeLastTicket(const std::string& name) { return files::writeLines(lastTicketFile, {name}); }
+
+bool saveTicket(const TicketGame& game, const std::string& name, const Ticket& ticket) {
+    const auto lines = ticketFileLines(game, name, ticket);
+    // The ticket file goes last: a failure leaves it as it was, whatever else failed.
+    return lines && files::writePair(lastTicketFile, {name}, name, *lines) == files::PairWritten::Both;
+}
 
 TicketRead readTicketFile(const TicketGame& game, const std::string& name) {
     files::Reader reader;

@@ -69,6 +69,12 @@ bool writeTicketFile(const TicketGame& game, const std::string& name, const Tick
 // Replaces the last-ticket file with one line, the name. False when it failed.
 bool writeLastTicket(const std::string& name);
 
+// Saves a ticket: the last-ticket file names it, then the ticket file is
+// replaced, as writeTicketFile does; all or nothing (files::writePair). When
+// false, the ticket file is as it was, and so is the last-ticket file unless
+// it could not even be put back (nothing reads it).
+bool saveTicket(const TicketGame& game, const std::string& name, const Ticket& ticket);
+
 enum class TicketError {
     None,
     Unreadable,        // missing, not a plain file, unreadable

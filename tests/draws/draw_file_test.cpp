@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,39 @@ TEST_F(DrawFile, AFailedWriteLeavesTheCurrentDrawAsItWas) {
     EXPECT_FALSE(draws::writeDrawNumber("725"));
     EXPECT_FALSE(draws::writeCurrentDraw({"726", "", "Z01020304"}));
     EXPECT_EQ(get("726"), "726\r\n\r\nZ01020304\r\n");
+}
+
+TEST_F(DrawFile, ASaveIsAllOrNothingAndPutsTheOldDrawBackByteForByte) {
+    const std::string old700 = "700\nX0102030405060708\nZ09101112\n";  // LF ends, as another editor leaves them
+    const std::string new700 = "700\r\nX0512192331400703\r\n\r\n";
+    using Files = std::map<std::string, std::string>;
+    const struct {
+        const char* name;
+        Files before;
+        const char* folder;  // stands where a file goes, so that its replace fails
+        files::PairWritten result;
+        Files after;
+    } cases[] = {
+        {"stored draw", {{"DrawNumber", "725\r\n"}, {"700", old700}}, nullptr, files::PairWritten::Both,
+         {{"DrawNumber", "700\r\n"}, {"700", new700}}},
+        {"new draw", {{"DrawNumber", "725\r\n"}}, nullptr, files::PairWritten::Both,
+         {{"DrawNumber", "700\r\n"}, {"700", new700}}},
+        {"a copy kept by a crash is cleared", {{"DrawNumber", "725\r\n"}, {"700", old700}, {".700.old", "x"}}, nullptr,
+         files::PairWritten::Both, {{"DrawNumber", "700\r\n"}, {"700", new700}}},
+        {"stored draw, DrawNumber cannot follow", {{"700", old700}}, "DrawNumber", files::PairWritten::Neither,
+         {{"700", old700}}},
+        {"new draw, DrawNumber cannot follow", {}, "DrawNumber", files::PairWritten::Neither, {}},
+        {"the draw file cannot be replaced", {{"DrawNumber", "725\r\n"}}, "700", files::PairWritten::Neither,
+         {{"DrawNumber", "725\r\n"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedTempFolder folder;
+        for (const auto& [name, bytes] : c.before) put(name, bytes);
+        if (c.folder) std::filesystem::create_directory(c.folder);
+        EXPECT_EQ(draws::replaceCurrentDraw({"700", "X0512192331400703", ""}), c.result);
+        EXPECT_EQ(snapshot(), c.after);
+    }
 }
 
 TEST_F(DrawFile, PowerballIsShownFrom711ByTheStrictNumber) {

@@ -1,4 +1,5 @@
-// Saves one ticket and tells through its exit code whether the save reported
+// Saves one ticket as the save button does (the last-ticket file, then the
+// ticket file) and tells through its exit code whether the save reported
 // success, so that inject_write_faults.sh can fail its system calls one at a
 // time; ctest runs it through that script.
 //   ticket_save_probe old|new   (in the current directory)
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     const bool fresh = std::strcmp(argv[1], "new") == 0;
     const int lines = fresh ? 14 : 4;
     Ticket ticket{lines, std::vector<std::string>(static_cast<std::size_t>(6 * lines), fresh ? "22" : "11"), {}};
-    const bool saved = writeTicketFile(lottoGame, ticketName(lottoGame, "7"), ticket);
+    const bool saved = saveTicket(lottoGame, ticketName(lottoGame, "7"), ticket);
     // Printing may fail under fault injection too; the exit code is the answer.
     std::printf("%s\n", saved ? "saved" : "not saved");
     return saved ? 0 : 1;

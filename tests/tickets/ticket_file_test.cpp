@@ -315,3 +315,37 @@ TEST(TicketFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_EQ(snapshot(), (std::map<std::string, std::string>{{"Strike # 7", old}}));
 }
+
+TEST(TicketFile, ASaveWritesTheLastTicketFileAndTheTicketAllOrNothing) {
+    using Files = std::map<std::string, std::string>;
+    const std::string oldTicket = " 1 \nStrike # 7\n 01020304\n";  // LF ends: put back as they were
+    const std::string oldLast = "Strike # 1\n";
+    const struct {
+        const char* what;
+        const char* folder;  // stands where a file goes, so that its replace fails; nullptr: none
+        bool saved;
+        Files after;         // the new ticket's file aside
+    } cases[] = {
+        {"both replaced", nullptr, true, {{"TicketNumber", "Strike # 7\r\n"}}},
+        {"the last-ticket file cannot be replaced", "TicketNumber", false, {{"Strike # 7", oldTicket}}},
+        {"the ticket file cannot be replaced", "Strike # 7", false, {{"TicketNumber", oldLast}}},
+    };
+    const Ticket ticket = plainTicket(strikeGame, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedTempFolder folder;
+        put("Strike # 7", oldTicket);
+        put("TicketNumber", oldLast);
+        if (c.folder) {
+            fs::remove(c.folder);
+            fs::create_directory(c.folder);
+        }
+        EXPECT_EQ(saveTicket(strikeGame, "Strike # 7", ticket), c.saved);
+        Files files = snapshot();
+        if (c.saved) {
+            EXPECT_EQ(readTicketFile(strikeGame, "Strike # 7").ticket, ticket);
+            files.erase("Strike # 7");
+        }
+        EXPECT_EQ(files, c.after);
+    }
+}
