@@ -434,6 +434,44 @@ TEST_F(TicketFiles, BlankPowerballFieldsOpenAsEmptyBoxesInTheirOwnLines) {
     }
 }
 
+// The control that a click at (x, y) twips reaches: the last made of the
+// visible controls there, as later controls lie on top.
+const Control* clickedAt(const Form& f, int x, int y) {
+    const Control* hit = nullptr;
+    for (const auto& c : f.controls()) {
+        if (c->visible() && x >= c->left && x < c->left + c->width && y >= c->top && y < c->top + c->height) {
+            hit = c.get();
+        }
+    }
+    return hit;
+}
+
+TEST_F(TicketFiles, TenPowerballPrizeRowsLeaveBothListsClickable) {
+    put("P-Ball # 1", tenPowerballRowsTicket("P-Ball # 1"));
+    saveTicket(powerballGame, 4, "2");
+    savedMode(powerballGame);
+    openTicket("P-Ball # 1");
+    ui.click("CmdShowResults");
+    const Label& tenth = ui.label("LblDivision5");
+    ASSERT_TRUE(tenth.visible());
+    ASSERT_EQ(tenth.top, 4500);
+
+    for (const char* name : {"List1", "LstLottoTicket"}) {
+        SCOPED_TRACE(name);
+        const ListBox& list = ui.list(name);
+        ASSERT_TRUE(list.visible());
+        // The row's caption reaches over the list's first item ...
+        const int x = list.left + 100;
+        const int y = list.top + 60;
+        ASSERT_LT(y, tenth.top + tenth.height);
+        ASSERT_TRUE(x >= tenth.left && x < tenth.left + tenth.width);
+        // ... and the list lies in front of it.
+        EXPECT_EQ(clickedAt(ui.form(), x, y), &list);
+    }
+    openTicket("P-Ball # 2");
+    EXPECT_EQ(data(powerballGame).TicketName, "P-Ball # 2");
+}
+
 // ---- After "&Cancel" -------------------------------------------------------------
 
 // A box as the start state shows it.
