@@ -107,6 +107,18 @@ QRect pictureArea(Kind kind, bool flat, Border border, const QRect& rect) {
     return rect.adjusted(inset, inset, -inset, -inset);
 }
 
+ShownPicture shownPicture(const Control& c) {
+    ShownPicture out;
+    switch (c.kind()) {
+        case Kind::Button: out.name = static_cast<const Button&>(c).picture; break;
+        case Kind::Picture: out.name = static_cast<const Picture&>(c).picture; break;
+        case Kind::Document: out.name = static_cast<const DocumentBox&>(c).document; break;
+        default: return out;
+    }
+    out.size = pictureArea(c.kind(), c.flat, c.border, QRect(QPoint(0, 0), pixelRect(c).size())).size();
+    return out;
+}
+
 ControlWidget::ControlWidget(QtHost& host, Form& form, Control& control, QWidget* parent)
     : QWidget(parent), host_(host), form_(&form), control_(&control), kind_(control.kind()) {
     setFocusPolicy(Qt::NoFocus);
