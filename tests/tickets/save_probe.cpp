@@ -1,6 +1,6 @@
 // Saves one ticket and tells through its exit code whether the save reported
 // success, so that inject_write_faults.sh can fail its system calls one at a
-// time. Not a test of its own: ctest does not run it.
+// time; ctest runs it through that script.
 //   ticket_save_probe old|new   (in the current directory)
 // exit 0: the save reported success; 1: it reported failure; 2: bad usage.
 
