@@ -44,8 +44,34 @@ const QPalette& edgePalette() {
     return palette;
 }
 
-void raised(QPainter& p, const QRect& r) { qDrawWinButton(&p, r, edgePalette(), false); }
-void sunken(QPainter& p, const QRect& r) { qDrawWinPanel(&p, r, edgePalette(), true); }
+// The edges qDrawWinButton and qDrawWinPanel draw, pixel for pixel, as filled
+// rectangles: drawn with pens they cost a screen of text boxes more than its
+// text. Outer edge c1 above and left, c2 below and right; inner edge c3, c4.
+// Other pixel ratios are left to Qt, which scales the edges its own way.
+void edges(QPainter& p, const QRect& r, const QColor& c1, const QColor& c2, const QColor& c3, const QColor& c4) {
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (w < 2 || h < 2) return;
+    p.fillRect(x, y, 1, h - 1, c1);
+    p.fillRect(x, y, w - 1, 1, c1);
+    p.fillRect(x, y + h - 1, w, 1, c2);
+    p.fillRect(x + w - 1, y, 1, h, c2);
+    if (w <= 4 || h <= 4) return;
+    p.fillRect(x + 1, y + 1, 1, h - 3, c3);
+    p.fillRect(x + 1, y + 1, w - 3, 1, c3);
+    p.fillRect(x + 1, y + h - 2, w - 2, 1, c4);
+    p.fillRect(x + w - 2, y + 1, 1, h - 2, c4);
+}
+
+bool onePixelRatio(const QPainter& p) { return p.device()->devicePixelRatio() == 1.0; }
+
+void raised(QPainter& p, const QRect& r) {
+    if (!onePixelRatio(p)) return qDrawWinButton(&p, r, edgePalette(), false);
+    edges(p, r, edgeHighlight, edgeDarkShadow, edgeLight, edgeShadow);
+}
+void sunken(QPainter& p, const QRect& r) {
+    if (!onePixelRatio(p)) return qDrawWinPanel(&p, r, edgePalette(), true);
+    edges(p, r, edgeShadow, edgeHighlight, edgeDarkShadow, edgeLight);
+}
 void frame(QPainter& p, const QRect& r, const QColor& c) { qDrawPlainRect(&p, r, c); }
 
 // A one-pixel sunken edge, which none of Qt's helpers draws: shadow above and left, highlight below and right.
@@ -107,6 +133,18 @@ QRect pictureArea(Kind kind, bool flat, Border border, const QRect& rect) {
         inset = 1;
     }
     return rect.adjusted(inset, inset, -inset, -inset);
+}
+
+ShownPicture shownPicture(const Control& c) {
+    ShownPicture out;
+    switch (c.kind()) {
+        case Kind::Button: out.name = static_cast<const Button&>(c).picture; break;
+        case Kind::Picture: out.name = static_cast<const Picture&>(c).picture; break;
+        case Kind::Document: out.name = static_cast<const DocumentBox&>(c).document; break;
+        default: return out;
+    }
+    out.size = pictureArea(c.kind(), c.flat, c.border, QRect(QPoint(0, 0), pixelRect(c).size())).size();
+    return out;
 }
 
 ControlWidget::ControlWidget(QtHost& host, Form& form, Control& control, QWidget* parent)

@@ -30,6 +30,13 @@ class QtHost;
 // Where a control of this kind and look shows its picture, within `rect`.
 QRect pictureArea(Kind kind, bool flat, Border border, const QRect& rect);
 
+// The picture a control shows (no name for none) and its size as drawn.
+struct ShownPicture {
+    std::string name;
+    QSize size;
+};
+ShownPicture shownPicture(const Control& c);
+
 // A control widget as assistive technology sees it, from its last sync: role,
 // name, states and a list's items. nullptr for any other object.
 QAccessibleInterface* controlAccessible(QObject* object);
