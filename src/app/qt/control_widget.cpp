@@ -6,12 +6,14 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtWidgets/qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "app/qt/form_window.h"
 #include "app/qt/look.h"
 #include "app/qt/qt_host.h"
 #include "resources/pictures.h"
@@ -146,7 +148,12 @@ ShownPicture shownPicture(const Control& c) {
 }
 
 ControlWidget::ControlWidget(QtHost& host, Form& form, Control& control, QWidget* parent)
-    : QWidget(parent), host_(host), form_(&form), control_(&control), kind_(control.kind()) {
+    : QWidget(parent),
+      host_(host),
+      form_(&form),
+      control_(&control),
+      kind_(control.kind()),
+      access_(control.accessible) {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QString::fromStdString(control.id()));
     setObjectName(QString::fromStdString(control.id()));
@@ -267,6 +274,8 @@ void ControlWidget::sync() {
         fontReady_ = false;
     }
     const bool announce = synced_;
+    // Every widget of the window exists by the first sync: the label's is found then.
+    if (!synced_ && access_.label) labelWidget_ = static_cast<FormWindow*>(parentWidget())->widgetFor(*access_.label);
     synced_ = true;
     std::swap(look_, l);
     if (announce) announceChanges(l);
@@ -411,6 +420,20 @@ void ControlWidget::mousePressEvent(QMouseEvent* e) {
     const int cursor = cursorAt(pos.x());
     host_.feed(form_, [c, cursor](Form& f) { f.click(*c, cursor); });
     // Nothing below: the click may have closed this window.
+}
+
+void ControlWidget::pressLater() {
+    QTimer::singleShot(0, this, [this] {
+        Control* c = control_;
+        host_.feed(form_, [c](Form& f) { f.click(*c); });
+    });
+}
+
+void ControlWidget::focusLater() {
+    QTimer::singleShot(0, this, [this] {
+        Control* c = control_;
+        host_.feed(form_, [c](Form& f) { f.setFocus(c); });
+    });
 }
 
 void ControlWidget::wheelEvent(QWheelEvent* e) {
