@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/convert.h"
+#include "draws/draw_pick.h"
 #include "tickets/ticket_list.h"
 
 namespace ps {
@@ -131,11 +132,7 @@ void CheckingScreen::ShowDrawFields() {
 void CheckingScreen::LoadDraw() {
     takeDraw(draws::readCurrentDraw(), d_);
     c_->LblSpaceBar->setVisible(false);
-    // A draw number that is no plain number is judged by its leading value,
-    // as the main menu judges it for the Powerball number.
-    const auto strict = strictNumber(d_.DrawNo);
-    const double number = strict ? *strict : leadingValue(d_.DrawNo);
-    if (number < rules_.firstDraw) {
+    if (draws::drawValue(d_.DrawNo) < rules_.firstDraw) {
         message(rules_.firstDrawMessage, 615, true);
         ZeroDrawNums();
     } else if (gameLine().empty()) {
@@ -167,14 +164,9 @@ void CheckingScreen::FileExists() { addAll(*c_->List1, draws::drawNames(rules_.f
 void CheckingScreen::List1_Click() {
     CheckingControls& c = *c_;
     const std::string item = c.List1->text();
-    // Every screen loads the draw named in "DrawNumber": if it cannot be
-    // rewritten, the picked draw is not current and is not shown as if it were.
-    if (!draws::writeDrawNumber(item)) {
-        dialogs().message("The Draw Number could not be saved", "Draw Number", MsgStyle::OkExclamation);
-        c.List1->select(c.List1->indexOf(d_.DrawNo));
-        return;
-    }
-    takeDraw(draws::readPickedDraw(item), d_);
+    const auto picked = draws::pickDraw(*c.List1, d_.DrawNo, dialogs());
+    if (!picked) return;
+    takeDraw(*picked, d_);
     d_.DrawFile = numberText(leadingWhole(item));
     c.LblSpaceBar->setVisible(false);
     if (gameLine().empty()) {

@@ -9,16 +9,18 @@
 
 #include "app/convert.h"
 #include "app/textfiles.h"
+#include "draws/draw_pick.h"
 #include "draws/main_menu.h"
 
 namespace ps {
 
 namespace {
 
+using draws::drawNumberTitle;
+
 // The draw-number prompt accepts up to this draw.
 constexpr int lastAcceptedDraw = 1768;
 
-const char* const drawNumberTitle = "Draw Number";
 const char* const questionCaption = "Are these numbers correct?";
 
 // What differs between the two draw entries.
@@ -61,8 +63,6 @@ std::optional<std::string> plainDrawNumber(const std::string& answer) {
     if (!n || *n != std::floor(*n) || *n < 1 || *n > lastAcceptedDraw) return std::nullopt;
     return numberText(static_cast<long>(*n));
 }
-
-bool isComplete(const TextBox& box) { return box.text().size() == 3; }
 
 // The number field of a complete box.
 std::string numberField(const TextBox& box) { return box.text().substr(0, 2); }

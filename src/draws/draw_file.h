@@ -56,9 +56,13 @@ bool replaceCurrentDraw(const CurrentDraw& draw);
 // Rewrites "DrawNumber" alone (a pick in a draw list). False when it failed.
 bool writeDrawNumber(const std::string& drawNo);
 
-// True when the Powerball number of this draw is to be shown: its strict
-// number is 711 or more; a draw number that is no plain number counts by its
-// leading value.
+// A draw number's value where it is compared with a game's first draw: its
+// strict number; a draw number that is no plain number counts by its leading
+// value.
+double drawValue(std::string_view drawNo);
+
+// True when the Powerball number of this draw is to be shown: its value is 711
+// or more.
 bool showsPowerball(std::string_view drawNo);
 
 // In ascending order, the number texts of firstDraw..1500 that name an
