@@ -71,11 +71,11 @@ void CheckingScreen::prepareGridsAtLoad() {
     CheckingControls& c = *c_;
     d_.SavedMode = 0;
     d_.NoOfLines = 0;
-    for (int k = 1; k <= rules_.perLine * rules_.linesAtRest; ++k) {
+    for (int k = 1; k <= rules_.game.perLine * rules_.linesAtRest; ++k) {
         c.boxes(k).setVisible(true);
         c.boxes(k).back = colors::white;
     }
-    for (int k = 1; k <= rules_.maxBox(); ++k) {
+    for (int k = 1; k <= rules_.game.maxBox(); ++k) {
         c.boxes(k).locked = true;
         c.IntResult(k).locked = true;
     }
@@ -132,7 +132,7 @@ void CheckingScreen::ShowDrawFields() {
 void CheckingScreen::LoadDraw() {
     takeDraw(draws::readCurrentDraw(), d_);
     c_->LblSpaceBar->setVisible(false);
-    if (draws::drawValue(d_.DrawNo) < rules_.firstDraw) {
+    if (draws::drawValue(d_.DrawNo) < rules_.game.firstDraw) {
         message(rules_.firstDrawMessage, 615, true);
         ZeroDrawNums();
     } else if (gameLine().empty()) {
@@ -159,7 +159,7 @@ void CheckingScreen::ListVisible() {
     show({c.LblDrawsAvailable, c.List1}, true);
 }
 
-void CheckingScreen::FileExists() { addAll(*c_->List1, draws::drawNames(rules_.firstDraw)); }
+void CheckingScreen::FileExists() { addAll(*c_->List1, draws::drawNames(rules_.game.firstDraw)); }
 
 void CheckingScreen::List1_Click() {
     CheckingControls& c = *c_;
@@ -180,10 +180,10 @@ void CheckingScreen::List1_Click() {
 
 // ---- Ticket lists ----------------------------------------------------------
 
-void CheckingScreen::FileExists1() { addAll(*c_->List2, tickets::ticketNames(rules_.ticketPrefix)); }
+void CheckingScreen::FileExists1() { addAll(*c_->List2, tickets::ticketNames(rules_.game.ticketPrefix)); }
 
 void CheckingScreen::FileExists2() {
-    const std::vector<std::string> names = tickets::ticketNames(rules_.ticketPrefix);
+    const std::vector<std::string> names = tickets::ticketNames(rules_.game.ticketPrefix);
     addAll(*c_->LstLottoTicket, names);
     d_.TicketFlag = !names.empty();
 }
@@ -261,8 +261,8 @@ void CheckingScreen::BtnCancel_Click() {
          false);
     show({c.Image3, c.Image4}, true);
     ClearResults();
-    for (int k = 1; k <= rules_.maxBox(); ++k) c.boxes(k).setVisible(false);
-    const int atRest = rules_.perLine * rules_.linesAtRest;
+    for (int k = 1; k <= rules_.game.maxBox(); ++k) c.boxes(k).setVisible(false);
+    const int atRest = rules_.game.perLine * rules_.linesAtRest;
     for (int k = 1; k <= atRest; ++k) {
         TextBox& box = c.boxes(k);
         box.back = colors::white;
@@ -289,14 +289,14 @@ void PowerballScreen::hideColumnsOnCancel() {
 
 void CheckingScreen::ClearResults() {
     CheckingControls& c = *c_;
-    for (int k = 1; k <= rules_.maxBox(); ++k) {
+    for (int k = 1; k <= rules_.game.maxBox(); ++k) {
         TextBox& cell = c.IntResult(k);
         cell.setText(" ");
         cell.back = colors::lightYellow;
         cell.fore = colors::black;
     }
     for (int k = 1; k <= 14 && c.TxtPwrBall.has(k); ++k) c.TxtPwrBall(k).setText(" ");
-    for (int k = 1; k <= rules_.maxLines; ++k) {
+    for (int k = 1; k <= rules_.game.maxLines; ++k) {
         c.TextATxt(k).setVisible(false);
         c.TextBTxt(k).setVisible(false);
     }

@@ -85,14 +85,13 @@ protected:
     void takeTicket();   // TicketNums from the boxes; DrawMain from the draw
     void matchTicket();  // the result cells unlocked, matched, locked again
     void offerSave();    // the ticket-complete state's buttons and hint
-    int lastTicketBox() const { return rules_.perLine * d_.NoOfLines; }
+    int lastTicketBox() const { return rules_.game.perLine * d_.NoOfLines; }
 
     // Ticket files: save, open, delete.
     void BtnSaveTicket_Click();
     void LstLottoTicket_Click();
     void BtnDeleteTicket_Click();
     std::string TicketNumber(const std::string& prompt, const std::string& title);
-    const tickets::TicketGame& ticketGame() const;
     // Once a typed ticket is saved or its results shown, its parking boxes
     // take no more typing: a stray key there would redo the finished entry.
     virtual void lockParkingBoxes();

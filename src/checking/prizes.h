@@ -9,13 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/games.h"
+
 namespace ps::prizes {
 
-// Lotto and Strike numbers are 1 to 40, a ticket's Powerball numbers 1 to 8.
-// Anything else, such as the zeros of a draw without numbers or a number read
-// wrongly from a damaged file, matches nothing.
-inline constexpr int highestNumber = 40;
-inline constexpr int highestPowerball = 8;
+// Only a game's numbers match: the zeros of a draw without numbers or a number
+// read wrongly from a damaged file match nothing.
 
 enum class Division { None, One, Two, Three, Four, Five };
 
@@ -92,8 +91,6 @@ Counts countPowerball(std::span<const LottoLine> lines, std::span<const int> pow
 Counts countStrike(std::span<const StrikeLine> lines, const StrikeLine& drawn);
 
 // The results display.
-enum class Game { Lotto, Strike, Powerball };
-
 inline constexpr std::string_view wonText = "CONGRATULATIONS You've WON !!!";
 inline constexpr std::string_view noPrizeText = "There are no Prizes on this Ticket";
 
@@ -103,24 +100,13 @@ inline constexpr std::string_view noPrizeText = "There are no Prizes on this Tic
 inline constexpr int firstRowTop = 1800;
 inline constexpr int rowStep = 300;
 
-enum class CountKind { Division, PowerballDivision, Strike };
+// The count of a prize class.
+int countOf(const PrizeClass& prize, const Counts& counts);
 
-// One prize class of a screen, in display order.
-struct RowDesign {
-    CountKind kind;
-    int number;                    // Division, Powerball division or hits, 1 to 5
-    std::string_view countBox;     // TxtDivision3
-    std::string_view label;        // LblDivision3
-    std::string_view captionOne;   // caption for a count of 1
-    std::string_view captionMany;  // caption for a count above 1
-
-    int count(const Counts& counts) const;
-    std::string_view caption(int count) const { return count > 1 ? captionMany : captionOne; }
-};
-
-// Every row of the screen, from the top: Lotto Division 1 to 5; Powerball each
-// Powerball division above its Division; Strike 4, 3, 2, Bonus Ticket.
-std::span<const RowDesign> rowOrder(Game game);
+// Every prize class of the game in the order of its rows, from the top: Lotto
+// Division 1 to 5; Powerball each Powerball division above its Division;
+// Strike 4, 3, 2, Bonus Ticket.
+std::vector<PrizeClass> rowOrder(Game game);
 
 struct PrizeRow {
     std::string countBox;

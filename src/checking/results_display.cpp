@@ -17,15 +17,6 @@ namespace {
 
 std::size_t ix(int k) { return static_cast<std::size_t>(k); }
 
-prizes::Game prizeGame(Game game) {
-    switch (game) {
-        case Game::Lotto: return prizes::Game::Lotto;
-        case Game::Strike: return prizes::Game::Strike;
-        case Game::Powerball: return prizes::Game::Powerball;
-    }
-    return prizes::Game::Lotto;
-}
-
 prizes::Counts countsOf(const CheckingData& d) { return {d.DivCount, d.PwrBallDivCount, d.StrikeCount}; }
 
 // Counts start again at every matching; their boxes keep the old texts until
@@ -104,7 +95,7 @@ void PowerballScreen::NumberSortRoutine() {
             if (c.TxtPowerBall(line).text() != single) c.TxtPowerBall(line).setText(single);
         }
     } else {
-        c.boxes(rules_.perLine * lines + 1).setVisible(false);
+        c.boxes(rules_.game.perLine * lines + 1).setVisible(false);
     }
     for (int line = 1; line <= lines; ++line) {
         d_.PowerBallNums.at(ix(line)) = static_cast<int>(leadingWhole(c.TxtPowerBall(line).text()));
@@ -145,7 +136,7 @@ void StrikeScreen::NumberSortRoutine() {
         d_.BoxPtr = first + static_cast<int>(numbers.size());
         if (m.hits > 0) addToCount(c, d_.StrikeCount, m.hits, "TxtStrike");
     }
-    for (int k = 1; k <= rules_.maxBox(); ++k) c.IntResult(k).font.size = 12;
+    for (int k = 1; k <= rules_.game.maxBox(); ++k) c.IntResult(k).font.size = 12;
 }
 
 // The line just matched: one prize division at most, and with its Powerball
@@ -181,7 +172,7 @@ void CheckingScreen::CmdShowResults_Click() {
     c.Image1->setVisible(false);
     c.Image2->setVisible(false);
 
-    const prizes::Game game = prizeGame(rules_.game);
+    const Game game = rules_.game.id;
     const prizes::Counts counts = countsOf(d_);
     c.LblYouveWon->caption = prizes::verdict(game, counts);
     if (!prizes::won(game, counts)) {
@@ -208,16 +199,16 @@ void CheckingScreen::CmdShowResults_Click() {
 // and the line letters.
 void CheckingScreen::hideEntrySide() {
     CheckingControls& c = *c_;
-    for (int k = 1; k <= rules_.perLine * d_.NoOfLines + 3; ++k) c.boxes(k).setVisible(false);
-    c.boxes(coverBox(rules_.game)).setVisible(false);
-    for (int k = 1; k <= rules_.maxLines; ++k) c.TextATxt(k).setVisible(false);
+    for (int k = 1; k <= rules_.game.perLine * d_.NoOfLines + 3; ++k) c.boxes(k).setVisible(false);
+    c.boxes(coverBox(rules_.game.id)).setVisible(false);
+    for (int k = 1; k <= rules_.game.maxLines; ++k) c.TextATxt(k).setVisible(false);
 }
 
 // The end cover box stays: after the last line it lies in sight below the grid.
 void StrikeScreen::hideEntrySide() {
     CheckingControls& c = *c_;
-    for (int k = 1; k <= rules_.maxBox(); ++k) c.boxes(k).setVisible(false);
-    for (int k = 1; k <= rules_.maxLines; ++k) c.TextATxt(k).setVisible(false);
+    for (int k = 1; k <= rules_.game.maxBox(); ++k) c.boxes(k).setVisible(false);
+    for (int k = 1; k <= rules_.game.maxLines; ++k) c.TextATxt(k).setVisible(false);
     for (int k = 1; k <= 4; ++k) c.Txt1ST(k).setVisible(false);
 }
 
@@ -231,7 +222,7 @@ void PowerballScreen::hideEntrySide() {
 // their line letters.
 void CheckingScreen::showTicketAgain() {
     CheckingControls& c = *c_;
-    for (int k = 1; k <= rules_.perLine * d_.NoOfLines; ++k) {
+    for (int k = 1; k <= rules_.game.perLine * d_.NoOfLines; ++k) {
         TextBox& box = c.boxes(k);
         box.back = colors::lightYellow;
         box.border = Border::None;

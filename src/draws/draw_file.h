@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/games.h"
+
 namespace ps {
 
 namespace draws {
@@ -14,13 +16,7 @@ inline constexpr const char* currentDrawFile = "DrawNumber";
 
 // The draw lists know only draws named by the plain number text of 1..1500;
 // each game lists from its first draw on.
-inline constexpr int firstLottoDraw = 1;
-inline constexpr int firstStrikeDraw = 293;
-inline constexpr int firstPowerballDraw = 711;
 inline constexpr int lastListedDraw = 1500;
-
-// Powerball numbers are shown from this draw on.
-inline constexpr int firstPowerballShown = 711;
 
 struct CurrentDraw {
     std::string drawNo;      // as written, e.g. "725"; empty when there is no current draw
@@ -61,8 +57,8 @@ bool writeDrawNumber(const std::string& drawNo);
 // value.
 double drawValue(std::string_view drawNo);
 
-// True when the Powerball number of this draw is to be shown: its value is 711
-// or more.
+// True when the Powerball number of this draw is to be shown: its value is the
+// first Powerball draw or more.
 bool showsPowerball(std::string_view drawNo);
 
 // In ascending order, the number texts of firstDraw..1500 that name an

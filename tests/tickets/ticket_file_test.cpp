@@ -35,8 +35,8 @@ const std::string kLottoNumbers = "03 12 17 22 30 38 01 05 09 14 27 33 02 08 15 
 const std::string kLottoLine = " 031217223038010509142733020815212940061118243539";
 
 // A ticket of n lines whose every field is "01".
-Ticket plainTicket(const TicketGame& game, int lines) {
-    Ticket t{lines, Fields(static_cast<std::size_t>(game.numbersPerLine * lines), "01"), {}};
+Ticket plainTicket(const GameRecord& game, int lines) {
+    Ticket t{lines, Fields(static_cast<std::size_t>(game.perLine * lines), "01"), {}};
     if (game.hasPowerball) t.powerballs = Fields(static_cast<std::size_t>(lines), "01");
     return t;
 }
@@ -56,7 +56,7 @@ std::vector<std::string> fileLines(const std::string& name) {
 
 TEST(TicketFile, SavedTicketsHaveExactlyTheirKnownBytesAndOpenAsSaved) {
     const struct {
-        const TicketGame& game;
+        const GameRecord& game;
         std::string answer;
         Ticket ticket;
         std::string bytes;
@@ -123,7 +123,7 @@ TEST(TicketFile, TicketNumbersOutside1To1768AreRefusedAndOnly1To100WrittenPlainl
             ASSERT_TRUE(writeTicketFile(lottoGame, name, plainTicket(lottoGame, 4))) << c.answer;
             EXPECT_TRUE(fs::is_regular_file(name)) << c.answer;
         }
-        EXPECT_EQ(ticketNames(lottoPrefix), c.listed) << c.answer;
+        EXPECT_EQ(ticketNames(lottoGame.ticketPrefix), c.listed) << c.answer;
     }
 }
 
@@ -150,12 +150,12 @@ TEST(TicketFile, Tickets2_10And100AreListedInNumberOrder) {
     for (const char* answer : {"100", "2", "10"}) {
         ASSERT_TRUE(writeTicketFile(lottoGame, ticketName(lottoGame, answer), plainTicket(lottoGame, 4)));
     }
-    EXPECT_EQ(ticketNames(lottoPrefix), (Names{"Lotto # 2", "Lotto # 10", "Lotto # 100"}));
+    EXPECT_EQ(ticketNames(lottoGame.ticketPrefix), (Names{"Lotto # 2", "Lotto # 10", "Lotto # 100"}));
 }
 
 TEST(TicketFile, NumbersLineHasTwoCharactersPerBoxAfterOneBlank) {
     const struct {
-        const TicketGame& game;
+        const GameRecord& game;
         int lines;
         std::size_t numbersLength;
     } cases[] = {
@@ -168,7 +168,7 @@ TEST(TicketFile, NumbersLineHasTwoCharactersPerBoxAfterOneBlank) {
         const auto lines = fileLines("t");
         ASSERT_EQ(lines.size(), c.game.hasPowerball ? 4u : 3u);
         EXPECT_EQ(lines[0], " " + numberText(c.lines) + " ");
-        EXPECT_EQ(lines[2].size(), c.numbersLength) << c.game.prefix << c.lines;
+        EXPECT_EQ(lines[2].size(), c.numbersLength) << c.game.ticketPrefix << c.lines;
         if (c.game.hasPowerball) {
             EXPECT_EQ(lines[3].size(), 2u * c.lines);
         }
@@ -188,7 +188,7 @@ TEST(TicketFile, FieldsTypedWithBlanksOrCommasOpenExactlyAsTyped) {
     powerball.numbers[0] = " 3";
     powerball.powerballs = {" 5", "5,", ",5", "5 "};
     const struct {
-        const TicketGame& game;
+        const GameRecord& game;
         std::string name;
         Ticket ticket;
     } cases[] = {
@@ -218,7 +218,7 @@ TEST(TicketFile, MalformedFilesGiveAnErrorAndAreLeftAsTheyWere) {
     const std::string pb = " 4 \r\nP-Ball # 3\r\n" + kLottoLine + "\r\n";
     const struct {
         const char* what;
-        const TicketGame& game;
+        const GameRecord& game;
         std::optional<std::string> bytes;  // none: no file at all
         TicketError error;
     } cases[] = {
@@ -257,14 +257,14 @@ TEST(TicketFile, MalformedFilesGiveAnErrorAndAreLeftAsTheyWere) {
 }
 
 TEST(TicketFile, TicketsThatCouldNotBeOpenedAgainAreNotSaved) {
-    const auto with = [](const TicketGame& game, int lines, auto change) {
+    const auto with = [](const GameRecord& game, int lines, auto change) {
         Ticket t = plainTicket(game, lines);
         change(t);
         return t;
     };
     const struct {
         const char* what;
-        const TicketGame& game;
+        const GameRecord& game;
         Ticket ticket;
     } cases[] = {
         {"3 lines of Lotto", lottoGame, plainTicket(lottoGame, 3)},
