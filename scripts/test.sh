@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, headless; then the same tests built
-# with AddressSanitizer and UndefinedBehaviorSanitizer (skip them with
-# SANITIZE=0).
+# by clang with AddressSanitizer and UndefinedBehaviorSanitizer (skip them
+# with SANITIZE=0), so that every change also builds with a second compiler.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
@@ -20,9 +20,12 @@ echo "Tests:"
 run_tests "$top/build"
 
 if [ "${SANITIZE:-1}" != 0 ]; then
-  BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo CMAKE_ARGS="-DPRIZESIFTER_SANITIZE=ON" \
-    "$top/scripts/build.sh" ps_tests ps_qt_tests
+  BUILD_DIR=build-clang-asan BUILD_TYPE=RelWithDebInfo \
+    CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++ -DPRIZESIFTER_SANITIZE=ON" "$top/scripts/build.sh" ps_tests ps_qt_tests
   echo "Tests with sanitizers:"
-  # Qt and fontconfig keep caches until exit; leaks are not what this run looks for.
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-asan" -E "InstallTree|AccessibilityWalk"
+  # Qt and fontconfig keep caches until exit; leaks are not what this run looks
+  # for. The install tree, the screen-reader walk and the system-call faults
+  # need the whole build, and had their run above.
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    run_tests "$top/build-clang-asan" -E "InstallTree|AccessibilityWalk|SaveFaults"
 fi

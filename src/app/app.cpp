@@ -28,7 +28,8 @@ Screen& App::screen(ScreenId id) {
     Screen*& known = byId_[id];
     if (!known) {
         std::unique_ptr<Screen> made = factory_(*this, id);
-        auto& slot = screens_[std::type_index(typeid(*made))];
+        const Screen& kind = *made;
+        auto& slot = screens_[std::type_index(typeid(kind))];
         if (!slot) slot = std::move(made);  // unless already made by its type
         known = slot.get();
     }

@@ -85,7 +85,9 @@ inline constexpr PrizeClass powerballPrizes[] = {
      "Division 5 PowerBall Prize", "Division 5 PowerBall Prize"},
 };
 
-inline constexpr GameRecord lottoGame{
+namespace games {
+
+inline constexpr GameRecord lotto{
     .id = Game::Lotto,
     .perLine = 6,
     .minLines = 4,
@@ -97,7 +99,7 @@ inline constexpr GameRecord lottoGame{
     .firstDraw = 1,
     .prizeClasses = lottoPrizes,
 };
-inline constexpr GameRecord strikeGame{
+inline constexpr GameRecord strike{
     .id = Game::Strike,
     .perLine = 4,
     .minLines = 1,
@@ -109,7 +111,7 @@ inline constexpr GameRecord strikeGame{
     .firstDraw = 293,
     .prizeClasses = strikePrizes,
 };
-inline constexpr GameRecord powerballGame{
+inline constexpr GameRecord powerball{
     .id = Game::Powerball,
     .perLine = 6,
     .minLines = 4,
@@ -122,13 +124,15 @@ inline constexpr GameRecord powerballGame{
     .prizeClasses = powerballPrizes,
 };
 
+}  // namespace games
+
 constexpr const GameRecord& gameRecord(Game game) {
     switch (game) {
-        case Game::Lotto: return lottoGame;
-        case Game::Strike: return strikeGame;
-        case Game::Powerball: return powerballGame;
+        case Game::Lotto: return games::lotto;
+        case Game::Strike: return games::strike;
+        case Game::Powerball: return games::powerball;
     }
-    return lottoGame;
+    return games::lotto;
 }
 
 }  // namespace ps

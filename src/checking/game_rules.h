@@ -29,7 +29,7 @@ struct GameRules {
 };
 
 inline constexpr GameRules lottoRules{
-    .game = lottoGame,
+    .game = games::lotto,
     .formName = "Prizesifter7b",
     .orderTest = true,
     .drawFields = 7,
@@ -45,7 +45,7 @@ inline constexpr GameRules lottoRules{
     .pickKeepsMessageBoldness = false,
 };
 inline constexpr GameRules strikeRules{
-    .game = strikeGame,
+    .game = games::strike,
     .formName = "Prizesifter7c",
     .orderTest = false,
     .drawFields = 4,
@@ -61,7 +61,7 @@ inline constexpr GameRules strikeRules{
     .pickKeepsMessageBoldness = false,
 };
 inline constexpr GameRules powerballRules{
-    .game = powerballGame,
+    .game = games::powerball,
     .formName = "Prizesifter7e",
     .orderTest = true,
     .drawFields = 8,

@@ -16,7 +16,7 @@ LineMatch matchLine(const LottoLine& line, const LottoLine& drawnMain, int bonus
     std::array<bool, 6> drawnFound{};
     for (std::size_t i = 0; i < line.size(); ++i) {
         const int n = line[i];
-        if (!isNumber(lottoGame, n)) continue;
+        if (!isNumber(games::lotto, n)) continue;
         for (std::size_t k = 0; k < drawnMain.size(); ++k) {
             if (drawnMain[k] == n) {
                 m.main[i] = true;
@@ -37,7 +37,7 @@ LineMatch matchLine(const LottoLine& line, const LottoLine& drawnMain, int bonus
 }
 
 bool powerballHit(int linePowerball, int drawnPowerball) {
-    return linePowerball >= 1 && linePowerball <= powerballGame.highestPowerball && linePowerball == drawnPowerball;
+    return linePowerball >= 1 && linePowerball <= games::powerball.highestPowerball && linePowerball == drawnPowerball;
 }
 
 LineClass classify(int matchCount, bool bonusHit, bool powerballHit) {
@@ -62,7 +62,7 @@ LineClass classify(int matchCount, bool bonusHit, bool powerballHit) {
 StrikeMatch matchStrike(const StrikeLine& line, const StrikeLine& drawn) {
     StrikeMatch m;
     for (std::size_t j = 0; j < line.size(); ++j) {
-        m.hit[j] = isNumber(strikeGame, line[j]) && line[j] == drawn[j];
+        m.hit[j] = isNumber(games::strike, line[j]) && line[j] == drawn[j];
         if (m.hit[j]) ++m.hits;
     }
     m.prize = static_cast<StrikePrize>(m.hits);

@@ -37,14 +37,14 @@ struct DrawEntryTable {
 const DrawEntryTable& table(Game game) {
     static const DrawEntryTable lotto{&draws::CurrentDraw::lottoLine,
                                       'X',
-                                      lottoGame.firstDraw,
+                                      games::lotto.firstDraw,
                                       nullptr,
                                       "Numbers already exist for this Draw    OverWrite?  Yes/No",
                                       5520,
                                       8};
     static const DrawEntryTable strike{&draws::CurrentDraw::strikeLine,
                                        'Z',
-                                       strikeGame.firstDraw,
+                                       games::strike.firstDraw,
                                        "Lotto Strike begins at Draw # 293",
                                        "Numbers already exist for this Draw    OverWrite? Yes/No",
                                        4800,

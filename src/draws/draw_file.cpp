@@ -87,7 +87,7 @@ double drawValue(std::string_view drawNo) {
     return strict ? *strict : leadingValue(drawNo);
 }
 
-bool showsPowerball(std::string_view drawNo) { return drawValue(drawNo) >= powerballGame.firstDraw; }
+bool showsPowerball(std::string_view drawNo) { return drawValue(drawNo) >= games::powerball.firstDraw; }
 
 std::vector<std::string> drawNames(int firstDraw) {
     std::vector<std::string> names;

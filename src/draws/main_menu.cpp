@@ -280,11 +280,11 @@ void MainMenu::ShowCurrentDraw() {
 void MainMenu::ListClear() { List1->clear(); }
 
 void MainMenu::FileExists2() {
-    for (const std::string& name : draws::drawNames(lottoGame.firstDraw)) List1->addItem(name);
+    for (const std::string& name : draws::drawNames(games::lotto.firstDraw)) List1->addItem(name);
 }
 
 void MainMenu::FileExists4() {
-    for (std::string& name : tickets::ticketNames(lottoGame.ticketPrefix)) LstLottoTicket->addItem(std::move(name));
+    for (std::string& name : tickets::ticketNames(games::lotto.ticketPrefix)) LstLottoTicket->addItem(std::move(name));
 }
 
 void MainMenu::HideDrawEntry() {

@@ -43,7 +43,7 @@ using Items = std::vector<std::string>;
 
 TEST_F(TextFiles, DrawFileIsWrittenByteForByteAndReadsBack) {
     ASSERT_TRUE(files::writeLines("725", {"725", "X0309172230381104", "Z17033822"}));
-    EXPECT_EQ(get("725"), "725\r\nX0309172230381104\r\nZ17033822\r\n");
+    EXPECT_EQ(get("725"), draw725File);
     EXPECT_EQ(items("725"), (Items{"725", "X0309172230381104", "Z17033822"}));
 
     // A first field typed as a digit and a blank stays in place.

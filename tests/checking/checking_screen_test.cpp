@@ -18,8 +18,8 @@
 
 #include "app/form.h"
 #include "checking/checking_layout.h"
-#include "support/screen_driver.h"
-#include "support/temp_folder.h"
+#include "support/checking_session.h"
+#include "support/user_texts.h"
 
 using namespace ps;
 using namespace ps::test;
@@ -321,12 +321,9 @@ TEST(CheckingScreenDesign, EachScreenHasOnlyItsOwnLineButtonsAndColumns) {
 
 // ---- The screens, driven ---------------------------------------------------
 
-// What the tests need to know of each screen.
-struct Case {
-    const char* name;
-    ScreenId id;
+// What else the tests need to know of each screen.
+struct Case : CheckingGame {
     Game game;
-    const char* boxes;           // the entry grid
     const char* drawn;           // the drawn-number boxes
     Texts drawn725, drawn800;    // what they show for the stored draws below
     const char* noNumbersDraw;   // a stored draw without the game's numbers
@@ -336,29 +333,26 @@ struct Case {
     double newTicketMessageSize;
     bool refillsList2;           // "Check &New Ticket" lists the saved tickets afresh
     bool noNumbersPickBold;      // the pick's no-numbers message, after a start with none shown
-    const char* prefix;          // of the game's ticket names
-    const char* otherPrefix;     // of another game's
+    const char* otherPrefix;     // of another game's ticket names
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
 const Case cases[] = {
-    {"Lotto", ScreenId::Lotto, Game::Lotto, "LineA", "TxtDrawnNumbers2",
+    {lottoGame, Game::Lotto, "TxtDrawnNumbers2",
      {"03", "09", "17", "22", "30", "38", "11"}, {"01", "02", "03", "04", "05", "06", "07"}, "760", 14, "Btn1Lotto",
      {"BtnLineD", "BtnLineE", "BtnLineF", "BtnLineG", "BtnLineH", "BtnLineJ", "BtnLineK", "BtnLineL", "BtnLineM",
       "BtnLineN", "BtnLineO"},
-     9.75, false, true, "Lotto # ", "Strike # "},
-    {"Strike", ScreenId::Strike, Game::Strike, "TxtStrike", "TxtStrikeNumbers2", {"17", "03", "38", "22"},
+     9.75, false, true, "Strike # "},
+    {strikeGame, Game::Strike, "TxtStrikeNumbers2", {"17", "03", "38", "22"},
      {"09", "10", "11", "12"}, "750", 3, "Btn2Strike",
      {"BtnLineA", "BtnLineB", "BtnLineC", "BtnLineD", "BtnLineE", "BtnLineF", "BtnLineG", "BtnLineH", "BtnLineJ",
       "BtnLineK", "BtnLineL", "BtnLineM"},
-     10, true, true, "Strike # ", "P-Ball # "},
-    {"Powerball", ScreenId::Powerball, Game::Powerball, "LineA", "TxtDrawnNumbers2",
+     10, true, true, "P-Ball # "},
+    {powerballGame, Game::Powerball, "TxtDrawnNumbers2",
      {"03", "09", "17", "22", "30", "38", "11", "04"}, {"01", "02", "03", "04", "05", "06", "07", "08"}, "760", 10,
      "BtnPowerBall",
      {"BtnLineD", "BtnLineE", "BtnLineF", "BtnLineG", "BtnLineH", "BtnLineJ", "BtnLineK", "BtnLineL", "BtnLineM",
       "BtnLineN", "BtnLineO"},
-     10, false, false, "P-Ball # ", "Lotto # "},
+     10, false, false, "Lotto # "},
 };
 
 std::vector<int> valuesOf(const Texts& fields) {
@@ -390,26 +384,25 @@ Texts describe(const Form& f) {
     return out;
 }
 
-class CheckingScreenTest : public TempFolder, public ::testing::WithParamInterface<Case> {
+class CheckingScreenTest : public CheckingSession, public ::testing::WithParamInterface<Case> {
 protected:
     const Case& game() const { return GetParam(); }
     const GameRules& rules() const { return rulesOf(game().game); }
 
-    // Draw 725 current with both games' numbers; 800 stored with both; 750
-    // with Lotto numbers only, 760 with Strike numbers only.
+    // Besides draw 725, current with both games' numbers: 800 stored with
+    // both; 750 with Lotto numbers only, 760 with Strike numbers only.
     static void installDraws() {
-        installDraw725();
         put("800", "800\r\nX0102030405060708\r\nZ09101112\r\n");
         put("750", "750\r\nX1112131415161718\r\n\r\n");
         put("760", "760\r\n\r\nZ21222324\r\n");
     }
-    void open() { d.open(game().id); }
+    void open() { ui.open(game().id); }
     std::string ticket(const std::string& number = "3") const { return game().prefix + number; }
-    const CheckingData& data() { return static_cast<CheckingScreen&>(d.screen(game().id)).data(); }
+    const CheckingData& data() { return CheckingSession::data(game()); }
 
     Texts drawnTexts() {
         Texts out;
-        for (int k = 1; k <= rules().drawFields; ++k) out.push_back(d.text(game().drawn, k));
+        for (int k = 1; k <= rules().drawFields; ++k) out.push_back(ui.text(game().drawn, k));
         return out;
     }
     std::vector<int> drawNums() {
@@ -418,22 +411,20 @@ protected:
     }
     Texts blanks(const std::string& blank) const { return Texts(static_cast<std::size_t>(rules().drawFields), blank); }
 
-    Label& message() { return d.label("LblSpaceBar"); }
+    Label& message() { return ui.label("LblSpaceBar"); }
     void expectShown(const Texts& names, bool shown) {
-        for (const std::string& n : names) EXPECT_EQ(d.shown(n), shown) << n;
+        for (const std::string& n : names) EXPECT_EQ(ui.shown(n), shown) << n;
     }
     void expectPlace(const std::string& name, std::array<int, 4> at) {
-        EXPECT_EQ(placeOf(d.control(name)), at) << name;
+        EXPECT_EQ(placeOf(ui.control(name)), at) << name;
     }
 
     // "&Main Menu", then back through the game choice.
     void leaveAndComeBack() {
-        d.click("BtnRestart");
-        d.click("BtnCheckTickets");
-        d.click(game().pictureButton);
+        ui.click("BtnRestart");
+        ui.click("BtnCheckTickets");
+        ui.click(game().pictureButton);
     }
-
-    ScreenDriver d;
 };
 
 INSTANTIATE_TEST_SUITE_P(, CheckingScreenTest, ::testing::ValuesIn(cases),
@@ -444,10 +435,10 @@ INSTANTIATE_TEST_SUITE_P(, CheckingScreenTest, ::testing::ValuesIn(cases),
 TEST_P(CheckingScreenTest, ShowsTheCurrentDrawAndLoadsItsNumbers) {
     installDraws();
     open();
-    EXPECT_EQ(d.text("TxtDrawBox"), "725");
+    EXPECT_EQ(ui.text("TxtDrawBox"), "725");
     EXPECT_EQ(drawnTexts(), game().drawn725);
     EXPECT_EQ(drawNums(), valuesOf(game().drawn725));
-    EXPECT_FALSE(d.shown("LblSpaceBar"));
+    EXPECT_FALSE(ui.shown("LblSpaceBar"));
 }
 
 // The games that began later than Lotto: Strike at draw 293, Powerball at 711.
@@ -464,24 +455,25 @@ TEST_P(LaterGameTest, DrawBeforeTheGameBeganShowsWhereItStarts) {
     ASSERT_EQ(drawNums(), valuesOf(game().drawn725));
 
     // Picked on the main menu, as a user would.
-    d.click("BtnRestart");
-    d.pick("List1", early);
-    d.click("BtnCheckTickets");
-    d.click(game().pictureButton);
-    EXPECT_EQ(message().caption, rules().firstDrawMessage);
+    ui.click("BtnRestart");
+    ui.pick("List1", early);
+    ui.click("BtnCheckTickets");
+    ui.click(game().pictureButton);
+    EXPECT_EQ(message().caption, game().game == Game::Strike ? "Strike Starts at Draw Number 293"
+                                                             : "PowerBall Starts at Draw Number 711");
     EXPECT_TRUE(message().font.bold);
     EXPECT_EQ(message().height, 615);
     EXPECT_TRUE(message().visible());
-    EXPECT_EQ(d.text("TxtDrawBox"), " ");
+    EXPECT_EQ(ui.text("TxtDrawBox"), " ");
     EXPECT_EQ(drawnTexts(), blanks(" "));
     EXPECT_EQ(drawNums(), std::vector<int>(drawNums().size(), 0));
-    EXPECT_EQ(d.list("List1").indexOf(early), -1);
+    EXPECT_EQ(ui.list("List1").indexOf(early), -1);
 
     // Saved tickets then bring their hint, not bold.
     put(ticket(), "x");
     leaveAndComeBack();
-    d.click("BtnCheckSavedTickets");
-    EXPECT_EQ(message().caption, texts::savedTicketHint);
+    ui.click("BtnCheckSavedTickets");
+    EXPECT_EQ(message().caption, userText::savedTicketHint);
     EXPECT_FALSE(message().font.bold);
 }
 
@@ -494,24 +486,24 @@ TEST_P(CheckingScreenTest, DrawWithoutTheGamesNumbersSaysSo) {
         put("DrawNumber", "300\r\n");
     }
     open();
-    EXPECT_EQ(message().caption, texts::noNumbers);
+    EXPECT_EQ(message().caption, userText::noNumbers);
     EXPECT_EQ(message().height, 615);
     EXPECT_TRUE(message().visible());
     EXPECT_EQ(drawNums(), std::vector<int>(drawNums().size(), 0));
     if (game().game == Game::Lotto) {
         // The Lotto screen shows the draw beside empty boxes, in bold.
         EXPECT_TRUE(message().font.bold);
-        EXPECT_EQ(d.text("TxtDrawBox"), "760");
+        EXPECT_EQ(ui.text("TxtDrawBox"), "760");
         EXPECT_EQ(drawnTexts(), blanks(""));
     } else {
         EXPECT_FALSE(message().font.bold);
-        EXPECT_EQ(d.text("TxtDrawBox"), " ");
+        EXPECT_EQ(ui.text("TxtDrawBox"), " ");
         EXPECT_EQ(drawnTexts(), blanks(" "));
     }
     // "Check &New Ticket" puts the backtrack hint in its place; "&Cancel" hides it.
-    d.click("BtnCheckNewTicket");
-    EXPECT_EQ(message().caption, texts::backtrackHint);
-    d.click("BtnCancel");
+    ui.click("BtnCheckNewTicket");
+    EXPECT_EQ(message().caption, userText::backtrackHint);
+    ui.click("BtnCancel");
     EXPECT_FALSE(message().visible());
 }
 
@@ -529,8 +521,8 @@ TEST_P(CheckingScreenTest, DrawListHoldsTheGamesDrawsInNumericOrder) {
     for (const std::string& n : all) {
         if (std::stoi(n) >= rules().game.firstDraw) expected.push_back(n);
     }
-    EXPECT_EQ(d.list("List1").items(), expected);
-    EXPECT_EQ(d.list("List1").listIndex(), -1);
+    EXPECT_EQ(ui.list("List1").items(), expected);
+    EXPECT_EQ(ui.list("List1").listIndex(), -1);
 }
 
 // ---- Draw picks ------------------------------------------------------------
@@ -540,34 +532,34 @@ TEST_P(CheckingScreenTest, PickMakesTheDrawCurrentForEveryScreen) {
     put("DrawNumber", std::string(game().noNumbersDraw) + "\r\n");
     open();
     ASSERT_TRUE(message().visible());
-    d.pick("List1", "800");
-    EXPECT_TRUE(d.messages().empty());
+    ui.pick("List1", "800");
+    EXPECT_TRUE(ui.messages().empty());
     EXPECT_FALSE(message().visible());
-    EXPECT_EQ(d.text("TxtDrawBox"), "800");
+    EXPECT_EQ(ui.text("TxtDrawBox"), "800");
     EXPECT_EQ(drawnTexts(), game().drawn800);
     EXPECT_EQ(drawNums(), valuesOf(game().drawn800));
     EXPECT_EQ(get("DrawNumber"), "800\r\n");
-    d.click("BtnRestart");
-    EXPECT_EQ(d.text("TxtDrawBox"), "800");
+    ui.click("BtnRestart");
+    EXPECT_EQ(ui.text("TxtDrawBox"), "800");
 }
 
 TEST_P(CheckingScreenTest, PickAfterCheckingSavedTicketsShowsTheirHintAlsoAfterCancel) {
     installDraws();
     put(ticket(), "x");
     open();
-    d.click("BtnCheckSavedTickets");
-    d.pick("List1", "800");
-    EXPECT_EQ(message().caption, texts::savedTicketHint);
+    ui.click("BtnCheckSavedTickets");
+    ui.pick("List1", "800");
+    EXPECT_EQ(message().caption, userText::savedTicketHint);
     EXPECT_EQ(message().height, 880);
     EXPECT_FALSE(message().font.bold);
     EXPECT_TRUE(message().visible());
 
-    d.click("BtnCancel");
+    ui.click("BtnCancel");
     EXPECT_FALSE(message().visible());
-    d.click("BtnCheckNewTicket");
-    ASSERT_EQ(message().caption, texts::backtrackHint);
-    d.pick("List1", "725");
-    EXPECT_EQ(message().caption, texts::savedTicketHint);
+    ui.click("BtnCheckNewTicket");
+    ASSERT_EQ(message().caption, userText::backtrackHint);
+    ui.pick("List1", "725");
+    EXPECT_EQ(message().caption, userText::savedTicketHint);
     EXPECT_EQ(message().height, 880);
     EXPECT_TRUE(message().visible());
     EXPECT_EQ(drawNums(), valuesOf(game().drawn725));
@@ -576,22 +568,22 @@ TEST_P(CheckingScreenTest, PickAfterCheckingSavedTicketsShowsTheirHintAlsoAfterC
 TEST_P(CheckingScreenTest, PickInNewTicketModeHidesTheBacktrackHint) {
     installDraws();
     open();
-    d.click("BtnCheckNewTicket");
+    ui.click("BtnCheckNewTicket");
     ASSERT_TRUE(message().visible());
-    d.pick("List1", "800");
+    ui.pick("List1", "800");
     EXPECT_FALSE(message().visible());
-    EXPECT_EQ(d.text("TxtDrawBox"), "800");
+    EXPECT_EQ(ui.text("TxtDrawBox"), "800");
 }
 
 TEST_P(CheckingScreenTest, PickOfADrawWithoutTheGamesNumbersSaysSo) {
     installDraws();
     open();
-    d.pick("List1", game().noNumbersDraw);
-    EXPECT_EQ(message().caption, texts::noNumbers);
+    ui.pick("List1", game().noNumbersDraw);
+    EXPECT_EQ(message().caption, userText::noNumbers);
     EXPECT_EQ(message().height, 615);
     EXPECT_EQ(message().font.bold, game().noNumbersPickBold);
     EXPECT_TRUE(message().visible());
-    EXPECT_EQ(d.text("TxtDrawBox"), game().noNumbersDraw);
+    EXPECT_EQ(ui.text("TxtDrawBox"), game().noNumbersDraw);
     EXPECT_EQ(drawnTexts(), blanks(""));
     EXPECT_EQ(drawNums(), std::vector<int>(drawNums().size(), 0));
     EXPECT_EQ(get("DrawNumber"), std::string(game().noNumbersDraw) + "\r\n");
@@ -604,13 +596,13 @@ TEST_P(CheckingScreenTest, PickThatCannotBeSavedKeepsTheShownDraw) {
     std::filesystem::remove("DrawNumber");
     std::filesystem::create_directory("DrawNumber");
     const auto files = snapshot();
-    d.pick("List1", "800");
-    EXPECT_EQ(d.messages(), Texts{"The Draw Number could not be saved"});
-    EXPECT_EQ(d.text("TxtDrawBox"), "725");
+    ui.pick("List1", "800");
+    EXPECT_EQ(ui.messages(), Texts{"The Draw Number could not be saved"});
+    EXPECT_EQ(ui.text("TxtDrawBox"), "725");
     EXPECT_EQ(drawnTexts(), game().drawn725);
     EXPECT_EQ(drawNums(), valuesOf(game().drawn725));
     EXPECT_EQ(data().DrawNo, "725");
-    EXPECT_EQ(d.list("List1").text(), "725");
+    EXPECT_EQ(ui.list("List1").text(), "725");
     EXPECT_FALSE(message().visible());
     EXPECT_TRUE(std::filesystem::is_directory("DrawNumber"));
     EXPECT_EQ(snapshot(), files);  // no temporary file left behind
@@ -625,10 +617,10 @@ TEST_P(CheckingScreenTest, StartStateShowsTheFirstLinesLockedAndBothModeButtons)
     open();
     const int atRest = rules().game.perLine * rules().linesAtRest;
     for (int k = 1; k <= rules().game.maxBox(); ++k) {
-        const TextBox& b = d.box(game().boxes, k);
+        const TextBox& b = ui.box(game().boxes, k);
         EXPECT_EQ(b.visible(), k <= atRest) << k;
         EXPECT_TRUE(b.locked) << k;
-        EXPECT_TRUE(d.box("IntResult", k).locked) << k;
+        EXPECT_TRUE(ui.box("IntResult", k).locked) << k;
         if (k <= atRest) {
             EXPECT_EQ(b.back, c::white) << k;
             EXPECT_EQ(b.border, Border::Single) << k;
@@ -636,21 +628,21 @@ TEST_P(CheckingScreenTest, StartStateShowsTheFirstLinesLockedAndBothModeButtons)
         }
     }
     for (int r = 1; r <= rules().game.maxLines; ++r) {
-        EXPECT_EQ(d.shown("TextATxt", r), r <= game().lettersAtStart) << r;
-        EXPECT_FALSE(d.shown("TextBTxt", r)) << r;
+        EXPECT_EQ(ui.shown("TextATxt", r), r <= game().lettersAtStart) << r;
+        EXPECT_FALSE(ui.shown("TextBTxt", r)) << r;
     }
     if (game().game == Game::Strike) {
-        for (int k = 49; k <= 51; ++k) EXPECT_TRUE(d.box("TxtStrike", k).locked) << k;
+        for (int k = 49; k <= 51; ++k) EXPECT_TRUE(ui.box("TxtStrike", k).locked) << k;
     }
     if (game().game == Game::Powerball) {
         for (int k = 1; k <= 14; ++k) {
-            EXPECT_TRUE(d.box("TxtPowerBall", k).locked) << k;
-            EXPECT_TRUE(d.box("TxtPwrBall", k).locked) << k;
-            EXPECT_FALSE(d.shown("TxtPowerBall", k)) << k;
-            EXPECT_TRUE(d.shown("TxtPwrBall", k)) << k;
+            EXPECT_TRUE(ui.box("TxtPowerBall", k).locked) << k;
+            EXPECT_TRUE(ui.box("TxtPwrBall", k).locked) << k;
+            EXPECT_FALSE(ui.shown("TxtPowerBall", k)) << k;
+            EXPECT_TRUE(ui.shown("TxtPwrBall", k)) << k;
         }
-        EXPECT_TRUE(d.shown("LblPwrBall1", 0));
-        EXPECT_TRUE(d.shown("LblPwrBall1", 1));
+        EXPECT_TRUE(ui.shown("LblPwrBall1", 0));
+        EXPECT_TRUE(ui.shown("LblPwrBall1", 1));
     }
 
     expectPlace("List1", {3300, 7200, 735, 1230});
@@ -662,10 +654,10 @@ TEST_P(CheckingScreenTest, StartStateShowsTheFirstLinesLockedAndBothModeButtons)
                  "BtnDeleteTicket", "LblSpaceBar", "TxtNoofLines", "LbLchangeDraw", "LbLchangeTicket", "LblSaved"},
                 false);
     expectShown(game().lineButtons, false);
-    EXPECT_EQ(d.list("List2").items(), Texts{ticket()});
-    EXPECT_EQ(d.list("LstLottoTicket").items(), Texts{ticket()});
+    EXPECT_EQ(ui.list("List2").items(), Texts{ticket()});
+    EXPECT_EQ(ui.list("LstLottoTicket").items(), Texts{ticket()});
     EXPECT_TRUE(data().TicketFlag);
-    EXPECT_FALSE(d.list("List1").tabStop);
+    EXPECT_FALSE(ui.list("List1").tabStop);
     EXPECT_EQ(data().SavedMode, 0);
 }
 
@@ -674,32 +666,32 @@ TEST_P(CheckingScreenTest, NewTicketModeOffersTheLineButtonsAndTheBacktrackHint)
     put(ticket(), "x");
     open();
     put(ticket("9"), "x");
-    d.click("BtnCheckNewTicket");
+    ui.click("BtnCheckNewTicket");
     expectPlace("List1", {3300, 7200, 735, 1230});
     expectShown({"List1", "LblDrawsAvailable", "List2", "LblSavedTickets2", "BtnCancel", "TxtNoofLines"}, true);
     expectShown(game().lineButtons, true);
     expectShown({"BtnCheckNewTicket", "BtnCheckSavedTickets", "LstLottoTicket", "BtnDeleteTicket"}, false);
-    EXPECT_EQ(message().caption, texts::backtrackHint);
+    EXPECT_EQ(message().caption, userText::backtrackHint);
     EXPECT_EQ(message().height, 615);
     EXPECT_FALSE(message().font.bold);
     EXPECT_EQ(message().font.size, game().newTicketMessageSize);
     EXPECT_TRUE(message().visible());
     // Only the Strike screen lists the saved tickets afresh here.
     const Texts refilled = {ticket(), ticket("9")};
-    EXPECT_EQ(d.list("List2").items(), game().refillsList2 ? refilled : Texts{ticket()});
+    EXPECT_EQ(ui.list("List2").items(), game().refillsList2 ? refilled : Texts{ticket()});
 }
 
 TEST_P(CheckingScreenTest, SavedTicketModeWithoutTicketsSaysThereAreNone) {
     installDraws();
     put(game().otherPrefix + std::string("3"), "x");
     open();
-    d.click("BtnCheckSavedTickets");
-    EXPECT_EQ(message().caption, texts::noSavedTickets);
+    ui.click("BtnCheckSavedTickets");
+    EXPECT_EQ(message().caption, userText::noSavedTickets);
     EXPECT_TRUE(message().font.bold);
     EXPECT_EQ(message().font.size, 10);
     EXPECT_EQ(message().height, 615);
     EXPECT_TRUE(message().visible());
-    EXPECT_TRUE(d.list("LstLottoTicket").items().empty());
+    EXPECT_TRUE(ui.list("LstLottoTicket").items().empty());
     EXPECT_EQ(data().SavedMode, 1);
 }
 
@@ -707,9 +699,9 @@ TEST_P(CheckingScreenTest, SavedTicketModeShowsTheListsSideBySideWithTheirHints)
     installDraws();
     for (const char* n : {"3", "12", "100", "101", "03", "0", "3 "}) put(ticket(n), "x");
     open();
-    d.click("BtnCheckSavedTickets");
-    EXPECT_EQ(d.list("LstLottoTicket").items(), (Texts{ticket("3"), ticket("12"), ticket("100")}));
-    EXPECT_EQ(message().caption, texts::savedTicketHint);
+    ui.click("BtnCheckSavedTickets");
+    EXPECT_EQ(ui.list("LstLottoTicket").items(), (Texts{ticket("3"), ticket("12"), ticket("100")}));
+    EXPECT_EQ(message().caption, userText::savedTicketHint);
     EXPECT_EQ(message().height, 880);
     EXPECT_FALSE(message().font.bold);
     EXPECT_TRUE(message().visible());
@@ -721,8 +713,8 @@ TEST_P(CheckingScreenTest, SavedTicketModeShowsTheListsSideBySideWithTheirHints)
                 true);
     expectShown({"List2", "LblSavedTickets2", "BtnCheckNewTicket", "BtnCheckSavedTickets", "TxtNoofLines"}, false);
     expectShown(game().lineButtons, false);
-    EXPECT_FALSE(d.list("List1").tabStop);
-    EXPECT_FALSE(d.list("LstLottoTicket").tabStop);
+    EXPECT_FALSE(ui.list("List1").tabStop);
+    EXPECT_FALSE(ui.list("LstLottoTicket").tabStop);
     EXPECT_EQ(data().SavedMode, 1);
 }
 
@@ -733,11 +725,11 @@ TEST_P(CheckingScreenTest, CancelResetsTheScreenFromEitherMode) {
     for (const char* mode : {"BtnCheckNewTicket", "BtnCheckSavedTickets"}) {
         SCOPED_TRACE(mode);
         open();
-        d.click(mode);
-        d.click("BtnCancel");
+        ui.click(mode);
+        ui.click("BtnCancel");
         const int atRest = rules().game.perLine * rules().linesAtRest;
         for (int k = 1; k <= rules().game.maxBox(); ++k) {
-            const TextBox& b = d.box(game().boxes, k);
+            const TextBox& b = ui.box(game().boxes, k);
             EXPECT_EQ(b.visible(), k <= atRest) << k;
             EXPECT_TRUE(b.locked) << k;
             if (k <= atRest) {
@@ -745,18 +737,18 @@ TEST_P(CheckingScreenTest, CancelResetsTheScreenFromEitherMode) {
                 EXPECT_EQ(b.border, Border::Single) << k;
                 EXPECT_EQ(b.text(), " ") << k;
             }
-            const TextBox& cell = d.box("IntResult", k);
+            const TextBox& cell = ui.box("IntResult", k);
             EXPECT_EQ(cell.text(), " ") << k;
             EXPECT_EQ(cell.back, c::lightYellow) << k;
         }
         for (int r = 1; r <= rules().game.maxLines; ++r) {
-            EXPECT_EQ(d.shown("TextATxt", r), r <= rules().linesAtRest) << r;
-            EXPECT_EQ(d.shown("TextBTxt", r), r <= rules().linesAtRest) << r;
+            EXPECT_EQ(ui.shown("TextATxt", r), r <= rules().linesAtRest) << r;
+            EXPECT_EQ(ui.shown("TextBTxt", r), r <= rules().linesAtRest) << r;
         }
         if (game().game == Game::Powerball) {
             for (int k = 1; k <= 14; ++k) {
-                EXPECT_FALSE(d.shown("TxtPowerBall", k)) << k;
-                EXPECT_FALSE(d.shown("TxtPwrBall", k)) << k;
+                EXPECT_FALSE(ui.shown("TxtPowerBall", k)) << k;
+                EXPECT_FALSE(ui.shown("TxtPwrBall", k)) << k;
             }
         }
         expectShown({"BtnCheckNewTicket", "BtnCheckSavedTickets", "Image1", "Image2", "Image3", "Image4",
@@ -769,8 +761,8 @@ TEST_P(CheckingScreenTest, CancelResetsTheScreenFromEitherMode) {
                     false);
         expectShown(game().lineButtons, false);
         EXPECT_EQ(data().SavedMode, mode == std::string("BtnCheckSavedTickets") ? 1 : 0);
-        EXPECT_TRUE(d.messages().empty());
-        d.click("BtnRestart");
+        EXPECT_TRUE(ui.messages().empty());
+        ui.click("BtnRestart");
     }
 }
 
@@ -780,14 +772,14 @@ TEST_P(CheckingScreenTest, SecondShowingStartsFromTheDesignAgain) {
     installDraws();
     put(ticket(), "x");
     open();
-    d.click("BtnCheckSavedTickets");
-    d.pick("List1", "800");
+    ui.click("BtnCheckSavedTickets");
+    ui.pick("List1", "800");
     ASSERT_EQ(data().SavedMode, 1);
 
     put("900", "900\r\n\r\n\r\n");
     put(ticket("7"), "x");
     leaveAndComeBack();
-    ASSERT_EQ(d.app.openScreen(), &d.screen(game().id));
+    ASSERT_EQ(ui.app.openScreen(), &ui.screen(game().id));
     EXPECT_EQ(data().SavedMode, 0);
     if (game().game != Game::Strike) {
         EXPECT_EQ(data().NoOfLines, 0);
@@ -796,10 +788,10 @@ TEST_P(CheckingScreenTest, SecondShowingStartsFromTheDesignAgain) {
     // A run that shows the screen for the first time, in the same folder.
     ScreenDriver fresh;
     fresh.open(game().id);
-    EXPECT_EQ(describe(d.form()), describe(fresh.form()));
-    EXPECT_EQ(d.list("List1").indexOf("900"), static_cast<int>(d.list("List1").items().size()) - 1);
-    EXPECT_EQ(d.list("LstLottoTicket").items(), (Texts{ticket(), ticket("7")}));
-    EXPECT_EQ(d.text("TxtDrawBox"), "800");
+    EXPECT_EQ(describe(ui.form()), describe(fresh.form()));
+    EXPECT_EQ(ui.list("List1").indexOf("900"), static_cast<int>(ui.list("List1").items().size()) - 1);
+    EXPECT_EQ(ui.list("LstLottoTicket").items(), (Texts{ticket(), ticket("7")}));
+    EXPECT_EQ(ui.text("TxtDrawBox"), "800");
 }
 
 // ---- Keyboard --------------------------------------------------------------
@@ -807,19 +799,19 @@ TEST_P(CheckingScreenTest, SecondShowingStartsFromTheDesignAgain) {
 TEST_P(CheckingScreenTest, TabWalksTheVisibleButtonsInTheirOrderInEachMode) {
     installDraws();
     open();
-    EXPECT_EQ(d.focus(), "BtnCheckNewTicket");
+    EXPECT_EQ(ui.focus(), "BtnCheckNewTicket");
 
     // Tab from the focus once round the cycle, each press to the next of it.
     auto walk = [&](const Texts& cycle) {
-        const auto at = std::find(cycle.begin(), cycle.end(), d.focus());
-        ASSERT_NE(at, cycle.end()) << d.focus();
+        const auto at = std::find(cycle.begin(), cycle.end(), ui.focus());
+        ASSERT_NE(at, cycle.end()) << ui.focus();
         const std::size_t from = static_cast<std::size_t>(at - cycle.begin());
         for (std::size_t i = 1; i <= cycle.size(); ++i) {
-            d.key(KeyCode::Tab);
-            EXPECT_EQ(d.focus(), cycle[(from + i) % cycle.size()]) << "press " << i;
+            ui.key(KeyCode::Tab);
+            EXPECT_EQ(ui.focus(), cycle[(from + i) % cycle.size()]) << "press " << i;
         }
-        d.key(KeyCode::Tab, true);
-        EXPECT_EQ(d.focus(), cycle[(from + cycle.size() - 1) % cycle.size()]) << "back";
+        ui.key(KeyCode::Tab, true);
+        EXPECT_EQ(ui.focus(), cycle[(from + cycle.size() - 1) % cycle.size()]) << "back";
     };
     {
         SCOPED_TRACE("start state");
@@ -827,18 +819,18 @@ TEST_P(CheckingScreenTest, TabWalksTheVisibleButtonsInTheirOrderInEachMode) {
     }
     {
         SCOPED_TRACE("new-ticket mode");
-        d.alt('n');
-        ASSERT_TRUE(d.shown("BtnCancel"));
-        ASSERT_FALSE(d.shown("BtnCheckNewTicket"));
+        ui.alt('n');
+        ASSERT_TRUE(ui.shown("BtnCancel"));
+        ASSERT_FALSE(ui.shown("BtnCheckNewTicket"));
         Texts cycle = {"BtnRestart", "BtnCancel", "CmdEnd"};
         cycle.insert(cycle.end(), game().lineButtons.begin(), game().lineButtons.end());
         walk(cycle);
     }
-    d.click("BtnCancel");
+    ui.click("BtnCancel");
     {
         SCOPED_TRACE("saved-ticket mode");
-        d.alt('s');
-        ASSERT_TRUE(d.shown("LstLottoTicket"));
+        ui.alt('s');
+        ASSERT_TRUE(ui.shown("LstLottoTicket"));
         walk({"BtnRestart", "BtnCancel", "CmdEnd", "BtnDeleteTicket"});
     }
 }

@@ -12,8 +12,10 @@
 
 #include "app/dialogs.h"
 #include "app/form.h"
+#include "support/user_texts.h"
 
 using namespace ps;
+using namespace ps::test;
 
 namespace {
 
@@ -139,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedBox{"BlankThenDigitInTheFirstBox", 40, " 5", " 5 ", nullptr, true},
                       TypedBox{"OneDigitWaits", 40, "4", "4 ", nullptr, false},
                       TypedBox{"ZeroWaitsForItsSecondCharacter", 40, "0", "0 ", nullptr, false},
-                      TypedBox{"AboveForty", 40, "41", " ", rangeWarning40, false},
-                      TypedBox{"DoubleZero", 40, "00", " ", rangeWarning40, false},
-                      TypedBox{"ZeroAndSpaceBar", 40, "0 ", " ", rangeWarning40, false},
-                      TypedBox{"LetterFirst", 40, "a5", " ", rangeWarning40, false},
-                      TypedBox{"ThreeBlanksInTheFirstBox", 40, "  ", " ", rangeWarning40, false},
-                      TypedBox{"Negative", 40, "-5", " ", rangeWarning40, false},
-                      TypedBox{"NineAboveEightAtOnce", 8, "9", " ", rangeWarning08, false},
-                      TypedBox{"ZeroNineAboveEight", 8, "09", " ", rangeWarning08, false},
+                      TypedBox{"AboveForty", 40, "41", " ", userText::range1To40, false},
+                      TypedBox{"DoubleZero", 40, "00", " ", userText::range1To40, false},
+                      TypedBox{"ZeroAndSpaceBar", 40, "0 ", " ", userText::range1To40, false},
+                      TypedBox{"LetterFirst", 40, "a5", " ", userText::range1To40, false},
+                      TypedBox{"ThreeBlanksInTheFirstBox", 40, "  ", " ", userText::range1To40, false},
+                      TypedBox{"Negative", 40, "-5", " ", userText::range1To40, false},
+                      TypedBox{"NineAboveEightAtOnce", 8, "9", " ", userText::range01To08, false},
+                      TypedBox{"ZeroNineAboveEight", 8, "09", " ", userText::range01To08, false},
                       TypedBox{"ZeroEight", 8, "08", "08 ", nullptr, true},
                       TypedBox{"EightAndSpaceBar", 8, "8 ", "8  ", nullptr, true}),
     rowName<TypedBox>);
@@ -183,7 +185,7 @@ TEST_P(TypingALine, EachNumberIsTestedAgainstTheNumbersBeforeItOnItsLine) {
         EXPECT_EQ(t.box(k).text(), want) << "box " << k;
     }
     if (c.failing) {
-        EXPECT_EQ(t.messages(), Texts{incorrectNumberWarning});
+        EXPECT_EQ(t.messages(), Texts{userText::incorrectNumber});
         EXPECT_EQ(t.redAtMessages, (std::vector<std::vector<int>>{{c.failing}}));
         EXPECT_EQ(t.box(c.failing).back, colors::white);
         EXPECT_FALSE(t.box(c.failing).locked);
@@ -282,7 +284,7 @@ TEST_P(TypingBesideAnEmptiedBox, PassesOnlyWhereTheEmptyBoxesAllowIt) {
         EXPECT_TRUE(t.box(c.box).locked);
         EXPECT_EQ(t.focused(), "LineA(" + std::to_string(c.box + 1) + ")");
     } else {
-        EXPECT_EQ(t.messages(), Texts{incorrectNumberWarning});
+        EXPECT_EQ(t.messages(), Texts{userText::incorrectNumber});
         EXPECT_EQ(t.box(c.box).text(), " ");
         EXPECT_EQ(t.focused(), c.refocus);
     }
@@ -333,7 +335,7 @@ TEST(TicketEnd, AWarningRaisedFromCodeAfterTheEndEndsItsPassSoTheTicketEndsOnlyO
     ASSERT_EQ(t.completions, 1);
 
     t.box(3).setText("51");
-    EXPECT_EQ(t.messages(), Texts{rangeWarning40});
+    EXPECT_EQ(t.messages(), Texts{userText::range1To40});
     EXPECT_EQ(t.box(3).text(), " ");
     EXPECT_EQ(t.completions, 2);
 }
@@ -348,7 +350,7 @@ TEST(HiddenBoxes, TextsSetWhileHiddenAreKeptOrWarnedAboutWithoutMovingTheFocus) 
     for (int k = 1; k <= 6; ++k) t.box(k).setText(fields[static_cast<std::size_t>(k - 1)]);
 
     EXPECT_EQ(t.texts(1, 6), (Texts{"05", "12", " ", "20", "30", "40"}));
-    EXPECT_EQ(t.messages(), Texts{rangeWarning40});
+    EXPECT_EQ(t.messages(), Texts{userText::range1To40});
     EXPECT_EQ(t.redAtMessages, (std::vector<std::vector<int>>{{3}}));
     EXPECT_EQ(t.focused(), "List1");
 }
@@ -367,7 +369,7 @@ TEST(LongTexts, AreLeftAloneUntilEditedBackToThreeCharactersUnlessAboveTheMaximu
     EXPECT_EQ(t.focused(), "LineA(2)");
 
     t.box(2).setText("41ab");
-    EXPECT_EQ(t.messages(), Texts{rangeWarning40});
+    EXPECT_EQ(t.messages(), Texts{userText::range1To40});
     EXPECT_EQ(t.box(2).text(), " ");
 }
 
@@ -420,8 +422,8 @@ TEST(DrawEntry, HooksKeepTheBonusAndPowerballColoursAndSkipThePowerballTest) {
     form.typeText("07");  // equal to the bonus: accepted
 
     EXPECT_EQ(dialogs.asked.size(), 2u);
-    EXPECT_EQ(dialogs.asked[0].text, incorrectNumberWarning);
-    EXPECT_EQ(dialogs.asked[1].text, rangeWarning40);
+    EXPECT_EQ(dialogs.asked[0].text, userText::incorrectNumber);
+    EXPECT_EQ(dialogs.asked[1].text, userText::range1To40);
     EXPECT_EQ(focusAtEnd, "TxtDrawnNumbers(9)");
     EXPECT_EQ(form.focused(), &yes);
     EXPECT_EQ(boxes(8).text(), "07 ");

@@ -16,6 +16,7 @@
 #include "checking/game_rules.h"
 #include "support/screen_driver.h"
 #include "support/temp_folder.h"
+#include "support/user_texts.h"
 
 using namespace ps;
 using namespace ps::test;
@@ -113,7 +114,7 @@ public:
         }
         EXPECT_FALSE(ui.shown("TxtPwrBallNumber", 1));
         EXPECT_TRUE(ui.shown("BtnSaveTicket"));
-        EXPECT_EQ(ui.label("LblSpaceBar").caption, texts::savedTicketHint);
+        EXPECT_EQ(ui.label("LblSpaceBar").caption, userText::savedTicketHint);
         EXPECT_EQ(ui.label("LblSpaceBar").height, 880);
         EXPECT_TRUE(ui.shown("LblSpaceBar"));
         EXPECT_TRUE(ui.shown("CmdShowResults"));
@@ -176,9 +177,9 @@ TEST(PowerballForAllLines, TheOneNumberIsCopiedToEveryLineAndMatched) {
     } cases[] = {
         {"5 ", {}, "5  ", " "},
         {"04", {}, "04 ", "04 "},
-        {"908", {rangeWarning08}, "08 ", " "},
-        {"003 ", {rangeWarning08}, "3  ", " "},
-        {"a504", {rangeWarning08}, "04 ", "04 "},
+        {"908", {userText::range01To08}, "08 ", " "},
+        {"003 ", {userText::range01To08}, "3  ", " "},
+        {"a504", {userText::range01To08}, "04 ", "04 "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -207,7 +208,7 @@ TEST(PowerballForAllLines, NineIsRefusedAtOnceAndTheBoxTurnsGreenEmptyAndKeepsTh
         behindMessage = s.ui.box("TxtPwrBallNumber", 1).back;
     };
     s.ui.type("9");
-    EXPECT_EQ(s.ui.messages(), std::vector<std::string>{rangeWarning08});
+    EXPECT_EQ(s.ui.messages(), std::vector<std::string>{userText::range01To08});
     EXPECT_EQ(behindMessage, colors::red);
     const TextBox& single = s.ui.box("TxtPwrBallNumber", 1);
     EXPECT_EQ(single.text(), " ");
@@ -277,7 +278,7 @@ TEST(PowerballPerLine, ANumberOutsideOneToEightEmptiesOnlyItsOwnBox) {
         s.ui.click("BtnNo");
         s.ui.type("03");
         s.ui.type(typed);
-        EXPECT_EQ(s.ui.messages(), std::vector<std::string>{rangeWarning08});
+        EXPECT_EQ(s.ui.messages(), std::vector<std::string>{userText::range01To08});
         EXPECT_EQ(s.column(4), (std::vector<std::string>{"03 ", " ", " ", " "}));
         EXPECT_EQ(s.ui.box("TxtPowerBall", 2).back, colors::white);
         EXPECT_FALSE(s.ui.box("TxtPowerBall", 2).locked);

@@ -13,8 +13,7 @@
 
 #include "app/convert.h"
 #include "checking/checking_screen.h"
-#include "support/screen_driver.h"
-#include "support/temp_folder.h"
+#include "support/checking_session.h"
 
 using namespace ps;
 using namespace ps::test;
@@ -107,15 +106,8 @@ std::vector<std::string> cellTexts(const CheckingControls& c, int first, int las
     return out;
 }
 
-// Draw 725, as an installation supplies it: Lotto 03 09 17 22 30 38, bonus 11,
-// Powerball 04; Strike 17 03 38 22.
-class CheckingResults : public TempFolder {
+class CheckingResults : public CheckingSession {
 protected:
-    void SetUp() override {
-        TempFolder::SetUp();
-        installDraw725();
-    }
-
     template <class S>
     Completed<S>& open() {
         ui.app.start<Completed<S>>();
@@ -129,8 +121,6 @@ protected:
         }
         return out;
     }
-
-    ScreenDriver ui;
 };
 
 // ---- Matching --------------------------------------------------------------

@@ -1,6 +1,6 @@
 // Types a Lotto ticket on the Lotto screen, headless, saves it under 7 and
 // tells what the screen said, so that inject_screen_save_faults.sh can fail the
-// save's system calls one at a time. Not a test of its own: ctest does not run it.
+// save's system calls one at a time; ctest runs it through that script.
 //   screen_save_probe old|new   (in a folder holding the current draw)
 // exit 0: the screen showed "Has been Saved"; 1: it did not; 2: bad usage.
 

@@ -11,8 +11,8 @@
 #include "checking/checking_screen.h"
 #include "checking/entry_scan.h"
 #include "checking/game_rules.h"
-#include "support/screen_driver.h"
-#include "support/temp_folder.h"
+#include "support/checking_session.h"
+#include "support/user_texts.h"
 
 using namespace ps;
 using namespace ps::test;
@@ -21,13 +21,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// What a user of each screen sees differ while typing a ticket.
-struct GameCase {
-    const char* name;
-    ScreenId id;
-    const char* boxes;  // the entry grid's array
-    int perLine;
-    int minLines, maxLines;
+// What else a user of each screen sees differ while typing a ticket.
+struct GameCase : CheckingGame {
     int rowTop, rowPitch;
     int lineBPrompt;  // Top of line B's prompt
     int cover;        // the end cover box
@@ -39,17 +34,15 @@ struct GameCase {
     const char* showResults;
 };
 
-const GameCase lotto{"Lotto", ScreenId::Lotto, "LineA", 6, 4, 14, 1500, 255, 1775, 88, 6160, true, 3360, 0, 250,
+const GameCase lotto{lottoGame, 1500, 255, 1775, 88, 6160, true, 3360, 0, 250,
                      {3000, 1500, 3135, 255}, " Line A -- Enter the 6 Two Digit  numbers",
                      "&Click Here to Show Results"};
-const GameCase strike{"Strike", ScreenId::Strike, "TxtStrike", 4, 1, 12, 1635, 285, 1920, 52, 6240, false, 3360, 0,
+const GameCase strike{strikeGame, 1635, 285, 1920, 52, 6240, false, 3360, 0,
                       285, {3090, 1635, 3015, 255}, " Line A -- Enter the 4 Two Digit  numbers",
                       "&Click here to Show results"};
-const GameCase powerball{"Powerball", ScreenId::Powerball, "LineA", 6, 4, 14, 1500, 255, 1775, 88, 7560, false, 3400,
+const GameCase powerball{powerballGame, 1500, 255, 1775, 88, 7560, false, 3400,
                          15, 250, {3225, 1500, 3015, 255}, " Line A -- Enter the 6 Two Digit  numbers",
                          "&Click Here to Show Results"};
-
-void PrintTo(const GameCase& g, std::ostream* os) { *os << g.name; }
 
 // The number typed in line L (from 1), column c (from 0): each line rises and
 // no number repeats, so every screen takes it.
@@ -64,31 +57,22 @@ std::string promptText(const GameCase& g, int line) {
            " Two Digit numbers";
 }
 
-// A fresh folder with draw 725 installed, one checking screen and what it
-// takes to get to typing.
-class Typing : public TempFolder {
+// One checking screen and what it takes to get to typing.
+class Typing : public CheckingSession {
 protected:
-    void SetUp() override {
-        TempFolder::SetUp();
-        installDraw725();
-    }
-
     // Opens the screen afresh and chooses the ticket's last line.
     void start(const GameCase& game, int lines) {
         g = &game;
-        d.open(game.id);
-        d.click("BtnCheckNewTicket");
-        d.click(lineButton(lines));
+        startTicket(game, lines);
     }
-    static std::string lineButton(int lines) { return std::string("BtnLine") + lineLetter(lines); }
 
-    TextBox& box(int k) { return d.box(g->boxes, k); }
+    TextBox& box(int k) { return ui.box(g->boxes, k); }
     std::string boxId(int k) const { return std::string(g->boxes) + "(" + std::to_string(k) + ")"; }
-    Label& prompt() { return d.label("LblEnterLine"); }
-    const CheckingData& data() { return dynamic_cast<CheckingScreen&>(d.screen(g->id)).data(); }
+    Label& prompt() { return ui.label("LblEnterLine"); }
+    const CheckingData& data() { return CheckingSession::data(*g); }
 
     void typeLine(int line) {
-        for (int c = 0; c < g->perLine; ++c) d.type(typed(line, c));
+        for (int c = 0; c < g->perLine; ++c) ui.type(typed(line, c));
     }
     Texts texts(int from, int to) {
         Texts out;
@@ -97,14 +81,13 @@ protected:
     }
     std::vector<int> redBoxes() {
         std::vector<int> out;
-        for (int k = 1; k <= g->perLine * g->maxLines; ++k) {
+        for (int k = 1; k <= g->perLine * g->mostLines; ++k) {
             if (box(k).back == colors::red) out.push_back(k);
         }
         return out;
     }
 
     const GameCase* g = nullptr;
-    ScreenDriver d;
 };
 
 class EachScreen : public Typing, public ::testing::WithParamInterface<GameCase> {};
@@ -116,22 +99,22 @@ INSTANTIATE_TEST_SUITE_P(Games, EachScreen, ::testing::Values(lotto, strike, pow
 
 TEST_P(EachScreen, EachLineButtonPreparesItsLinesAndPutsTheEndCoverAfterThem) {
     const GameCase& game = GetParam();
-    const int maxBox = game.perLine * game.maxLines;
-    for (int n = game.minLines; n <= game.maxLines; ++n) {
+    const int maxBox = game.perLine * game.mostLines;
+    for (int n = game.fewestLines; n <= game.mostLines; ++n) {
         SCOPED_TRACE("last line " + std::string(1, lineLetter(n)));
         g = &game;
-        d.open(game.id);
-        d.click("BtnCheckNewTicket");
-        Button& button = d.form().button(lineButton(n));
+        ui.open(game.id);
+        ui.click("BtnCheckNewTicket");
+        Button& button = ui.form().button(lineButton(n));
         EXPECT_EQ(button.caption, std::string("Line &") + lineLetter(n));
         EXPECT_EQ((std::vector{button.left, button.top, button.width, button.height}),
                   (std::vector{game.buttonLeft, game.rowTop + game.rowPitch * (n - 1) + game.buttonOffset, 855,
                                game.buttonHeight}));
-        d.click(lineButton(n));
+        ui.click(lineButton(n));
 
         EXPECT_EQ(data().NoOfLines, n);
         const TextBox& cover = box(game.cover);
-        const bool longest = n == game.maxLines;
+        const bool longest = n == game.mostLines;
         EXPECT_TRUE(cover.visible());
         EXPECT_EQ(cover.top, longest ? game.coverBelow : game.rowTop + game.rowPitch * n);
         EXPECT_EQ(cover.back, longest ? colors::lightGrey : colors::lightYellow);
@@ -148,8 +131,8 @@ TEST_P(EachScreen, EachLineButtonPreparesItsLinesAndPutsTheEndCoverAfterThem) {
             EXPECT_EQ(b.back, colors::white) << "box " << k;
             EXPECT_EQ(b.border, Border::Single) << "box " << k;
             EXPECT_EQ(b.locked, k != 1) << "box " << k;
-            EXPECT_EQ(d.box("IntResult", k).text(), " ") << "cell " << k;
-            EXPECT_EQ(d.box("IntResult", k).back, colors::lightYellow) << "cell " << k;
+            EXPECT_EQ(ui.box("IntResult", k).text(), " ") << "cell " << k;
+            EXPECT_EQ(ui.box("IntResult", k).back, colors::lightYellow) << "cell " << k;
         }
         // Lotto and Powerball also make ready the parking box and the two after it.
         if (game.id != ScreenId::Strike) {
@@ -162,43 +145,43 @@ TEST_P(EachScreen, EachLineButtonPreparesItsLinesAndPutsTheEndCoverAfterThem) {
                 }
             }
         }
-        for (int line = 1; line <= game.maxLines; ++line) {
-            EXPECT_EQ(d.shown("TextATxt", line), line <= n) << "letter " << line;
-            EXPECT_EQ(d.shown("TextBTxt", line), line <= n) << "result letter " << line;
+        for (int line = 1; line <= game.mostLines; ++line) {
+            EXPECT_EQ(ui.shown("TextATxt", line), line <= n) << "letter " << line;
+            EXPECT_EQ(ui.shown("TextBTxt", line), line <= n) << "result letter " << line;
         }
 
-        EXPECT_EQ(d.focus(), boxId(1));
+        EXPECT_EQ(ui.focus(), boxId(1));
         EXPECT_TRUE(prompt().visible());
         EXPECT_EQ(prompt().caption, game.firstPromptText);
         EXPECT_EQ((std::vector{prompt().left, prompt().top, prompt().width, prompt().height}),
                   (std::vector{game.firstPrompt.left, game.firstPrompt.top, game.firstPrompt.width,
                                game.firstPrompt.height}));
-        EXPECT_EQ(d.label("LblSpaceBar").caption, texts::backtrackHint);
-        EXPECT_EQ(d.label("LblSpaceBar").height, 615);
-        EXPECT_TRUE(d.shown("LblSpaceBar"));
-        EXPECT_FALSE(d.shown("TxtNoofLines"));
-        EXPECT_FALSE(d.shown("BtnCancel"));
-        for (int other = game.minLines; other <= game.maxLines; ++other) EXPECT_FALSE(d.shown(lineButton(other)));
-        EXPECT_TRUE(d.messages().empty());
+        EXPECT_EQ(ui.label("LblSpaceBar").caption, userText::backtrackHint);
+        EXPECT_EQ(ui.label("LblSpaceBar").height, 615);
+        EXPECT_TRUE(ui.shown("LblSpaceBar"));
+        EXPECT_FALSE(ui.shown("TxtNoofLines"));
+        EXPECT_FALSE(ui.shown("BtnCancel"));
+        for (int other = game.fewestLines; other <= game.mostLines; ++other) EXPECT_FALSE(ui.shown(lineButton(other)));
+        EXPECT_TRUE(ui.messages().empty());
     }
 }
 
 // ---- The line prompts --------------------------------------------------------
 
 TEST_P(EachScreen, ThePromptMovesToEachNextLineWithItsCaption) {
-    start(GetParam(), GetParam().maxLines);
-    for (int line = 1; line < g->maxLines; ++line) {
+    start(GetParam(), GetParam().mostLines);
+    for (int line = 1; line < g->mostLines; ++line) {
         SCOPED_TRACE("line " + std::to_string(line));
         typeLine(line);
         const int next = g->perLine * line + 1;
-        EXPECT_EQ(d.focus(), boxId(next));
+        EXPECT_EQ(ui.focus(), boxId(next));
         EXPECT_FALSE(box(next).locked);
         EXPECT_TRUE(box(next - 1).locked);
         EXPECT_TRUE(prompt().visible());
         EXPECT_EQ(prompt().caption, promptText(*g, line + 1));
         EXPECT_EQ(prompt().top, line == 1 ? g->lineBPrompt : g->rowTop + g->rowPitch * line);
     }
-    EXPECT_TRUE(d.messages().empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST(LinePrompts, SitOnTheirRowsWithLineBALittleLowerOnLottoAndNoLineI) {
@@ -221,15 +204,15 @@ TEST(LinePrompts, SitOnTheirRowsWithLineBALittleLowerOnLottoAndNoLineI) {
         SCOPED_TRACE(std::string(r.game.name) + " after " + std::to_string(r.afterLines) + " lines");
         ScopedTempFolder folder;
         installDraw725();
-        ScreenDriver d;
-        d.open(r.game.id);
-        d.click("BtnCheckNewTicket");
-        d.click(std::string("BtnLine") + lineLetter(r.game.maxLines));
+        ScreenDriver ui;
+        ui.open(r.game.id);
+        ui.click("BtnCheckNewTicket");
+        ui.click(lineButton(r.game.mostLines));
         for (int line = 1; line <= r.afterLines; ++line) {
-            for (int c = 0; c < r.game.perLine; ++c) d.type(typed(line, c));
+            for (int c = 0; c < r.game.perLine; ++c) ui.type(typed(line, c));
         }
-        EXPECT_EQ(d.label("LblEnterLine").caption, r.caption);
-        EXPECT_EQ(d.label("LblEnterLine").top, r.top);
+        EXPECT_EQ(ui.label("LblEnterLine").caption, r.caption);
+        EXPECT_EQ(ui.label("LblEnterLine").top, r.top);
     }
 }
 
@@ -239,27 +222,27 @@ TEST_P(EachScreen, SteppingBackIntoLineAKeepsThePromptOnLineBAndFromLaterLinesTa
     start(GetParam(), 4);
     const int n = g->perLine;
     typeLine(1);
-    d.type(" ");
-    EXPECT_EQ(d.focus(), boxId(n));
+    ui.type(" ");
+    EXPECT_EQ(ui.focus(), boxId(n));
     EXPECT_EQ(texts(n, n + 1), (Texts{" ", " "}));
     EXPECT_FALSE(box(n).locked);
     EXPECT_FALSE(box(n + 1).locked);
     EXPECT_EQ(prompt().caption, promptText(*g, 2));
     EXPECT_EQ(prompt().top, g->lineBPrompt);
 
-    d.type(typed(1, n - 1));
-    EXPECT_EQ(d.focus(), boxId(n + 1));
+    ui.type(typed(1, n - 1));
+    EXPECT_EQ(ui.focus(), boxId(n + 1));
     EXPECT_EQ(prompt().caption, promptText(*g, 2));
 
     typeLine(2);
     typeLine(3);
     EXPECT_EQ(prompt().caption, promptText(*g, 4));
-    d.type(" ");
-    EXPECT_EQ(d.focus(), boxId(3 * n));
+    ui.type(" ");
+    EXPECT_EQ(ui.focus(), boxId(3 * n));
     EXPECT_EQ(prompt().caption, promptText(*g, 3));
     EXPECT_EQ(prompt().top, g->rowTop + 2 * g->rowPitch);
     EXPECT_EQ(texts(1, 3 * n - 1)[0], typed(1, 0) + " ");
-    EXPECT_TRUE(d.messages().empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 // ---- Wrong numbers -----------------------------------------------------------
@@ -282,25 +265,25 @@ TEST_P(WrongNumbers, AreWarnedAboutOnceAndEmptiedWhileTheOtherBoxesStay) {
     const WrongNumber& w = GetParam();
     start(w.game, 4);
     std::vector<std::vector<int>> redAtMessages;
-    d.dialogs.onAsk = [&](const ScriptedDialogs::Asked& a) {
-        EXPECT_EQ(a.title, numberWarningTitle);
+    ui.dialogs.onAsk = [&](const ScriptedDialogs::Asked& a) {
+        EXPECT_EQ(a.title, userText::warningTitle);
         EXPECT_EQ(a.style, MsgStyle::Ok);
         redAtMessages.push_back(redBoxes());
     };
-    d.type(w.keys);
+    ui.type(w.keys);
 
     EXPECT_EQ(texts(1, static_cast<int>(w.texts.size())), w.texts);
-    EXPECT_EQ(d.focus(), boxId(w.focus));
+    EXPECT_EQ(ui.focus(), boxId(w.focus));
     EXPECT_FALSE(box(w.focus).locked);
-    EXPECT_EQ(d.messages(), w.messages);
+    EXPECT_EQ(ui.messages(), w.messages);
     std::vector<std::vector<int>> expectRed;
     if (!w.red.empty()) expectRed.push_back(w.red);
     EXPECT_EQ(redAtMessages, expectRed);
     EXPECT_TRUE(redBoxes().empty());
 }
 
-const std::string incorrect = incorrectNumberWarning;
-const std::string range = rangeWarning40;
+const std::string incorrect = userText::incorrectNumber;
+const std::string range = userText::range1To40;
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, WrongNumbers,
@@ -330,10 +313,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(EachScreen, ARangeWarningShowsTheHiddenPromptOnlyOnTheStrikeScreen) {
     start(GetParam(), 4);
     prompt().setVisible(false);
-    d.type("41");
-    EXPECT_EQ(d.messages(), Texts{rangeWarning40});
+    ui.type("41");
+    EXPECT_EQ(ui.messages(), Texts{userText::range1To40});
     EXPECT_EQ(prompt().visible(), g->id == ScreenId::Strike);
-    EXPECT_EQ(d.focus(), boxId(1));
+    EXPECT_EQ(ui.focus(), boxId(1));
 }
 
 // ---- The end of a typed ticket -----------------------------------------------
@@ -366,7 +349,7 @@ TEST_P(TypingToTheEnd, TheLastNumberCompletesTheTicketReadyToShowResults) {
         EXPECT_EQ(box(k).border, Border::None) << "box " << k;
         EXPECT_TRUE(box(k).locked) << "box " << k;
         EXPECT_EQ(box(k).font.size, isStrike ? 12 : 8.25) << "box " << k;
-        EXPECT_TRUE(d.box("IntResult", k).locked) << "cell " << k;
+        EXPECT_TRUE(ui.box("IntResult", k).locked) << "cell " << k;
     }
     if (!isStrike) {
         for (int k = 1; k <= 6; ++k) {
@@ -378,17 +361,17 @@ TEST_P(TypingToTheEnd, TheLastNumberCompletesTheTicketReadyToShowResults) {
     EXPECT_FALSE(box(last() + 1).locked);
     EXPECT_FALSE(box(1).tabStop);
 
-    EXPECT_FALSE(d.shown("LblEnterLine"));
-    EXPECT_FALSE(d.shown("BtnCheckNewTicket"));
-    EXPECT_TRUE(d.shown("BtnSaveTicket"));
-    EXPECT_EQ(d.form().button("BtnSaveTicket").caption, "Click to &Save this Ticket");
-    EXPECT_TRUE(d.shown("CmdShowResults"));
-    EXPECT_EQ(d.form().button("CmdShowResults").caption, g->showResults);
-    EXPECT_EQ(d.focus(), "CmdShowResults");
-    EXPECT_TRUE(d.shown("LblSpaceBar"));
-    EXPECT_EQ(d.label("LblSpaceBar").caption, texts::savedTicketHint);
-    EXPECT_EQ(d.label("LblSpaceBar").height, 880);
-    EXPECT_TRUE(d.messages().empty());
+    EXPECT_FALSE(ui.shown("LblEnterLine"));
+    EXPECT_FALSE(ui.shown("BtnCheckNewTicket"));
+    EXPECT_TRUE(ui.shown("BtnSaveTicket"));
+    EXPECT_EQ(ui.form().button("BtnSaveTicket").caption, "Click to &Save this Ticket");
+    EXPECT_TRUE(ui.shown("CmdShowResults"));
+    EXPECT_EQ(ui.form().button("CmdShowResults").caption, g->showResults);
+    EXPECT_EQ(ui.focus(), "CmdShowResults");
+    EXPECT_TRUE(ui.shown("LblSpaceBar"));
+    EXPECT_EQ(ui.label("LblSpaceBar").caption, userText::savedTicketHint);
+    EXPECT_EQ(ui.label("LblSpaceBar").height, 880);
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 // The parking box stays open after the last number; what is typed there is
@@ -400,16 +383,16 @@ TEST_P(TypingToTheEnd, KeysTypedIntoTheParkingBoxLeaveTheTicketAsItWasAndGiveThe
 
     for (const char* key : {"4", "5", " "}) {
         SCOPED_TRACE(std::string("key '") + key + "'");
-        d.click(g->boxes, last() + 1);
-        EXPECT_EQ(d.focus(), boxId(last() + 1));
-        d.type(key);
-        EXPECT_EQ(d.focus(), "CmdShowResults");
+        ui.click(g->boxes, last() + 1);
+        EXPECT_EQ(ui.focus(), boxId(last() + 1));
+        ui.type(key);
+        EXPECT_EQ(ui.focus(), "CmdShowResults");
         EXPECT_EQ(texts(1, last()), ticket);
         EXPECT_EQ(data().TicketNums, before.TicketNums);
         EXPECT_TRUE(box(last()).locked);
         EXPECT_EQ(box(last()).back, colors::lightYellow);
-        EXPECT_TRUE(d.shown("BtnSaveTicket"));
-        EXPECT_TRUE(d.messages().empty());
+        EXPECT_TRUE(ui.shown("BtnSaveTicket"));
+        EXPECT_TRUE(ui.messages().empty());
     }
 }
 
@@ -424,19 +407,19 @@ TEST_F(Typing, ThePowerballTicketsLastNumberAsksWhetherThePowerballIsTheSameForA
     start(powerball, 4);
     for (int line = 1; line <= 4; ++line) typeLine(line);
 
-    const TextBox& question = d.box("TxtNoofLines");
+    const TextBox& question = ui.box("TxtNoofLines");
     EXPECT_TRUE(question.visible());
     EXPECT_EQ(question.text(), "Is the PowerBall number the same for all lines");
     EXPECT_EQ(question.left, 4360);
     EXPECT_EQ(question.width, 3300);
     for (const char* name : {"BtnYes", "BtnNo"}) {
-        EXPECT_TRUE(d.shown(name)) << name;
-        EXPECT_EQ(d.control(name).top, 2000) << name;
+        EXPECT_TRUE(ui.shown(name)) << name;
+        EXPECT_EQ(ui.control(name).top, 2000) << name;
     }
-    EXPECT_EQ(d.form().button("BtnYes").caption, "&Yes");
-    EXPECT_EQ(d.form().button("BtnNo").caption, "&No");
-    EXPECT_EQ(d.focus(), "BtnYes");
-    EXPECT_FALSE(d.shown("LblEnterLine"));
+    EXPECT_EQ(ui.form().button("BtnYes").caption, "&Yes");
+    EXPECT_EQ(ui.form().button("BtnNo").caption, "&No");
+    EXPECT_EQ(ui.focus(), "BtnYes");
+    EXPECT_FALSE(ui.shown("LblEnterLine"));
     EXPECT_FALSE(box(1).tabStop);
     // The lines stay as typed until the Powerball numbers are in.
     for (int k = 1; k <= 24; ++k) {
@@ -444,9 +427,9 @@ TEST_F(Typing, ThePowerballTicketsLastNumberAsksWhetherThePowerballIsTheSameForA
         EXPECT_EQ(box(k).border, Border::Single) << "box " << k;
         EXPECT_TRUE(box(k).locked) << "box " << k;
     }
-    EXPECT_FALSE(d.shown("CmdShowResults"));
-    EXPECT_FALSE(d.shown("BtnSaveTicket"));
-    EXPECT_TRUE(d.messages().empty());
+    EXPECT_FALSE(ui.shown("CmdShowResults"));
+    EXPECT_FALSE(ui.shown("BtnSaveTicket"));
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 // ---- Access keys that two shown buttons share ---------------------------------
@@ -456,43 +439,43 @@ TEST_F(Typing, ThePowerballTicketsLastNumberAsksWhetherThePowerballIsTheSameForA
 TEST_P(EachScreen, AltMWithLineMAndMainMenuShownOnlyMovesTheFocusUntilEnter) {
     const GameCase& game = GetParam();
     g = &game;
-    d.open(game.id);
-    d.click("BtnCheckNewTicket");
+    ui.open(game.id);
+    ui.click("BtnCheckNewTicket");
 
-    d.alt('M');
-    EXPECT_EQ(d.focus(), "BtnLineM");
-    d.alt('M');
-    EXPECT_EQ(d.focus(), "BtnRestart");
-    d.alt('M');
-    EXPECT_EQ(d.focus(), "BtnLineM");
-    EXPECT_TRUE(d.screen(game.id).isOpen());
+    ui.alt('M');
+    EXPECT_EQ(ui.focus(), "BtnLineM");
+    ui.alt('M');
+    EXPECT_EQ(ui.focus(), "BtnRestart");
+    ui.alt('M');
+    EXPECT_EQ(ui.focus(), "BtnLineM");
+    EXPECT_TRUE(ui.screen(game.id).isOpen());
     EXPECT_EQ(data().NoOfLines, 0);
-    EXPECT_TRUE(d.shown("BtnLineM"));
+    EXPECT_TRUE(ui.shown("BtnLineM"));
 
-    d.key(KeyCode::Enter);
+    ui.key(KeyCode::Enter);
     EXPECT_EQ(data().NoOfLines, 12);
-    EXPECT_EQ(d.focus(), boxId(1));
+    EXPECT_EQ(ui.focus(), boxId(1));
     // Line M is gone: the key belongs to the main menu button alone again.
-    d.alt('M');
-    EXPECT_FALSE(d.screen(game.id).isOpen());
-    EXPECT_TRUE(d.screen(ScreenId::MainMenu).isOpen());
+    ui.alt('M');
+    EXPECT_FALSE(ui.screen(game.id).isOpen());
+    EXPECT_TRUE(ui.screen(ScreenId::MainMenu).isOpen());
 }
 
 TEST_F(Typing, StrikeAltCWithLineCAndCancelShownOnlyMovesTheFocusUntilEnter) {
     g = &strike;
-    d.open(ScreenId::Strike);
-    d.click("BtnCheckNewTicket");
-    d.alt('C');
-    EXPECT_EQ(d.focus(), "BtnLineC");
-    d.alt('C');
-    EXPECT_EQ(d.focus(), "BtnCancel");
-    EXPECT_TRUE(d.shown("BtnLineC"));
+    ui.open(ScreenId::Strike);
+    ui.click("BtnCheckNewTicket");
+    ui.alt('C');
+    EXPECT_EQ(ui.focus(), "BtnLineC");
+    ui.alt('C');
+    EXPECT_EQ(ui.focus(), "BtnCancel");
+    EXPECT_TRUE(ui.shown("BtnLineC"));
     EXPECT_EQ(data().NoOfLines, 0);
 
-    d.key(KeyCode::Enter);
-    EXPECT_FALSE(d.shown("BtnCancel"));
-    EXPECT_FALSE(d.shown("BtnLineC"));
-    EXPECT_TRUE(d.shown("BtnCheckNewTicket"));
+    ui.key(KeyCode::Enter);
+    EXPECT_FALSE(ui.shown("BtnCancel"));
+    EXPECT_FALSE(ui.shown("BtnLineC"));
+    EXPECT_TRUE(ui.shown("BtnCheckNewTicket"));
     EXPECT_EQ(data().NoOfLines, 0);
 }
 

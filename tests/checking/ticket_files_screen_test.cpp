@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "checking/checking_screen.h"
-#include "support/screen_driver.h"
-#include "support/temp_folder.h"
+#include "support/checking_session.h"
 
 using namespace ps;
 using namespace ps::test;
@@ -22,34 +21,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Game {
-    const char* name;
-    ScreenId id;
-    std::string prefix;
-    int perLine;
-    int fewestLines;
-    int mostLines;
-};
-void PrintTo(const Game& g, std::ostream* os) { *os << g.name; }
-
-const Game lotto{"Lotto", ScreenId::Lotto, "Lotto # ", 6, 4, 14};
-const Game strike{"Strike", ScreenId::Strike, "Strike # ", 4, 1, 12};
-const Game powerball{"Powerball", ScreenId::Powerball, "P-Ball # ", 6, 4, 14};
-const Game games[] = {lotto, strike, powerball};
-
-bool isPowerball(const Game& g) { return g.id == ScreenId::Powerball; }
-
-// The keys of a ticket whose line L holds L, L+5, L+10 ... (rising, no repeats).
-std::string plainTicket(const Game& g, int lines) {
-    std::string keys;
-    for (int line = 1; line <= lines; ++line) {
-        for (int i = 0; i < g.perLine; ++i) {
-            const int n = line + 5 * i;
-            keys += std::to_string(n / 10) + std::to_string(n % 10);
-        }
-    }
-    return keys;
-}
+bool isPowerball(const CheckingGame& g) { return g.id == ScreenId::Powerball; }
 
 // The keys of the examples of the ticket file format.
 const char* const fourLines = "031217223038010509142733020815212940061118243539";
@@ -74,25 +46,12 @@ Texts look(const Form& f) {
     return out;
 }
 
-class TicketFiles : public TempFolder {
+class TicketFiles : public CheckingSession {
 protected:
-    void SetUp() override {
-        TempFolder::SetUp();
-        installDraw725();
-    }
-
-    // A fresh showing of the game's screen.
-    void show(const Game& g) {
-        if (Screen* open = ui.app.openScreen()) ui.app.close(*open);
-        ui.open(g.id);
-    }
-
     // Types a ticket of `lines` lines on a fresh showing, to its end. Powerball:
     // one field for all lines ("&Yes") or one per line ("&No").
-    void typeTicket(const Game& g, int lines, const std::string& keys, const std::string& powerballs = "05") {
-        show(g);
-        ui.click("BtnCheckNewTicket");
-        ui.click(std::string("BtnLine") + lineLetter(lines));
+    void typeTicket(const CheckingGame& g, int lines, const std::string& keys, const std::string& powerballs = "05") {
+        startTicket(g, lines);
         ui.type(keys);
         if (isPowerball(g)) {
             ui.click(powerballs.size() == 2 ? "BtnYes" : "BtnNo");
@@ -101,20 +60,20 @@ protected:
         ASSERT_TRUE(ui.shown("BtnSaveTicket")) << "the ticket did not complete";
         ASSERT_EQ(ui.messages(), Texts{});
     }
-    void typeTicket(const Game& g, int lines) { typeTicket(g, lines, plainTicket(g, lines)); }
+    void typeTicket(const CheckingGame& g, int lines) { typeTicket(g, lines, plainTicket(g, lines)); }
 
     // "Click to Save this Ticket", the prompt answered in turn with these (then Cancel).
     void save(const Texts& answers) {
         ui.dialogs.inputs.assign(answers.begin(), answers.end());
         ui.click("BtnSaveTicket");
     }
-    void saveTicket(const Game& g, int lines, const std::string& answer) {
+    void saveTicket(const CheckingGame& g, int lines, const std::string& answer) {
         typeTicket(g, lines);
         save({answer});
     }
 
     // Saved-ticket mode on a fresh showing.
-    void savedMode(const Game& g) {
+    void savedMode(const CheckingGame& g) {
         show(g);
         ui.click("BtnCheckSavedTickets");
     }
@@ -126,7 +85,6 @@ protected:
         ui.click("BtnDeleteTicket");
     }
 
-    const CheckingData& data(const Game& g) { return static_cast<CheckingScreen&>(ui.screen(g.id)).data(); }
     Texts items(const std::string& list) { return ui.list(list).items(); }
     Texts prompts() {
         Texts out;
@@ -141,8 +99,6 @@ protected:
         return out;
     }
     std::string boxName() { return ui.form().find("TxtStrike", 1) ? "TxtStrike" : "LineA"; }
-
-    ScreenDriver ui;
 };
 
 // ---- Saving ----------------------------------------------------------------
@@ -155,7 +111,7 @@ struct SaveAnswer {
 };
 void PrintTo(const SaveAnswer& a, std::ostream* os) { *os << '"' << a.answer << '"'; }
 
-class SavingUnder : public TicketFiles, public ::testing::WithParamInterface<std::tuple<Game, SaveAnswer>> {};
+class SavingUnder : public TicketFiles, public ::testing::WithParamInterface<std::tuple<CheckingGame, SaveAnswer>> {};
 
 TEST_P(SavingUnder, TheTicketNumberIsRefusedOrSavedAndListedOnlyFrom1To100) {
     const auto& [g, row] = GetParam();
@@ -200,14 +156,14 @@ const SaveAnswer saveAnswers[] = {
     {"DigitThenLetter", "7a", true, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, SavingUnder, ::testing::Combine(::testing::ValuesIn(games), ::testing::ValuesIn(saveAnswers)),
+INSTANTIATE_TEST_SUITE_P(Answers, SavingUnder, ::testing::Combine(::testing::ValuesIn(checkingGames), ::testing::ValuesIn(saveAnswers)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 
 // The file of each game as the format gives it, typed and saved.
 struct Example {
-    Game game;
+    CheckingGame game;
     int lines;
     const char* keys;
     const char* powerballs;
@@ -228,56 +184,56 @@ TEST_P(SavedFile, HoldsTheLineCountNameNumbersAndPowerballLineByteForByte) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, SavedFile,
     ::testing::Values(
-        Example{lotto, 4, fourLines, "", "7",
+        Example{lottoGame, 4, fourLines, "", "7",
                 " 4 \r\nLotto # 7\r\n 031217223038010509142733020815212940061118243539\r\n"},
-        Example{strike, 2, twoStrikeLines, "", "12", " 2 \r\nStrike # 12\r\n 0712330128193540\r\n"},
-        Example{powerball, 4, fourLines, "05020708", "3",
+        Example{strikeGame, 2, twoStrikeLines, "", "12", " 2 \r\nStrike # 12\r\n 0712330128193540\r\n"},
+        Example{powerballGame, 4, fourLines, "05020708", "3",
                 " 4 \r\nP-Ball # 3\r\n 031217223038010509142733020815212940061118243539\r\n05020708\r\n"}),
     [](const auto& info) { return std::string(info.param.game.name); });
 
 TEST_F(TicketFiles, SavingTwiceUnder7KeepsTheSecondTicketListedOnce) {
-    typeTicket(lotto, 4, fourLines);
+    typeTicket(lottoGame, 4, fourLines);
     save({"7"});
-    saveTicket(lotto, 5, "7");
+    saveTicket(lottoGame, 5, "7");
     EXPECT_EQ(get("Lotto # 7").substr(0, 5), " 5 \r\n");
     EXPECT_EQ(items("List2"), Texts{"Lotto # 7"});
 }
 
 TEST_F(TicketFiles, Tickets2And10And100AreListedInNumberOrderWhicheverWasSavedFirst) {
-    for (const char* n : {"100", "2", "10"}) saveTicket(lotto, 4, n);
+    for (const char* n : {"100", "2", "10"}) saveTicket(lottoGame, 4, n);
     EXPECT_EQ(items("List2"), (Texts{"Lotto # 2", "Lotto # 10", "Lotto # 100"}));
-    savedMode(lotto);
+    savedMode(lottoGame);
     EXPECT_EQ(items("LstLottoTicket"), (Texts{"Lotto # 2", "Lotto # 10", "Lotto # 100"}));
-    EXPECT_TRUE(data(lotto).TicketFlag);
+    EXPECT_TRUE(data(lottoGame).TicketFlag);
     // Each game lists its own tickets only.
-    savedMode(strike);
+    savedMode(strikeGame);
     EXPECT_EQ(items("LstLottoTicket"), Texts{});
     EXPECT_EQ(ui.label("LblSpaceBar").caption, "There are no Saved Tickets");
 }
 
 TEST_F(TicketFiles, EveryPowerballSaveWritesTheColumnOfItsOwnTicketOnly) {
-    typeTicket(powerball, 14, plainTicket(powerball, 14), "0102030405060708010203040506");
+    typeTicket(powerballGame, 14, plainTicket(powerballGame, 14), "0102030405060708010203040506");
     save({"1"});
     // Opened, then cancelled: a new ticket of four lines takes nothing of the opened one.
-    savedMode(powerball);
+    savedMode(powerballGame);
     openTicket("P-Ball # 1");
     ui.click("BtnCancel");
     ui.click("BtnCheckNewTicket");
     ui.click("BtnLineD");
-    ui.type(plainTicket(powerball, 4));
+    ui.type(plainTicket(powerballGame, 4));
     ui.click("BtnYes");
     ui.type("04");
     save({"2"});
     EXPECT_EQ(get("P-Ball # 1"),
-              " 14 \r\nP-Ball # 1\r\n " + plainTicket(powerball, 14) + "\r\n0102030405060708010203040506\r\n");
-    EXPECT_EQ(get("P-Ball # 2"), " 4 \r\nP-Ball # 2\r\n " + plainTicket(powerball, 4) + "\r\n04040404\r\n");
+              " 14 \r\nP-Ball # 1\r\n " + plainTicket(powerballGame, 14) + "\r\n0102030405060708010203040506\r\n");
+    EXPECT_EQ(get("P-Ball # 2"), " 4 \r\nP-Ball # 2\r\n " + plainTicket(powerballGame, 4) + "\r\n04040404\r\n");
 }
 
 // ---- Opening -----------------------------------------------------------------
 
 // Lotto: a fourteen-line ticket fills the grid; Strike: one line hides the rest.
 struct Opening {
-    Game game;
+    CheckingGame game;
     int lines;
 };
 void PrintTo(const Opening& o, std::ostream* os) { *os << o.game.name << o.lines; }
@@ -285,7 +241,8 @@ void PrintTo(const Opening& o, std::ostream* os) { *os << o.game.name << o.lines
 class OpeningATicket : public TicketFiles, public ::testing::WithParamInterface<Opening> {};
 
 TEST_P(OpeningATicket, ShowsItAsTypedMatchesItAgainAndEntersTheTicketOpenedState) {
-    const auto& [g, lines] = GetParam();
+    const CheckingGame& g = GetParam().game;
+    const int lines = GetParam().lines;
     typeTicket(g, lines);
     const Texts typedResults = [&] {
         Texts out;
@@ -337,19 +294,19 @@ TEST_P(OpeningATicket, ShowsItAsTypedMatchesItAgainAndEntersTheTicketOpenedState
 }
 
 INSTANTIATE_TEST_SUITE_P(Tickets, OpeningATicket,
-                         ::testing::Values(Opening{lotto, 14}, Opening{strike, 1}, Opening{powerball, 14},
-                                           Opening{strike, 12}, Opening{lotto, 4}),
+                         ::testing::Values(Opening{lottoGame, 14}, Opening{strikeGame, 1}, Opening{powerballGame, 14},
+                                           Opening{strikeGame, 12}, Opening{lottoGame, 4}),
                          [](const auto& info) { return info.param.game.name + std::to_string(info.param.lines); });
 
 TEST_F(TicketFiles, PowerballTicketSavedWithOneNumberForAllLinesIsMatchedLineByLineWhenOpened) {
     // Line B wins the Powerball division with its five numbers; the others only the Powerball.
-    typeTicket(powerball, 4, "010205060708" "030917223040" "010205060710" "010205060712", "04");
-    const CheckingData typed = data(powerball);
+    typeTicket(powerballGame, 4, "010205060708" "030917223040" "010205060710" "010205060712", "04");
+    const CheckingData typed = data(powerballGame);
     ASSERT_EQ(typed.SamePowerBall, 1);
     save({"4"});
-    savedMode(powerball);
+    savedMode(powerballGame);
     openTicket("P-Ball # 4");
-    EXPECT_EQ(data(powerball).SamePowerBall, 0);
+    EXPECT_EQ(data(powerballGame).SamePowerBall, 0);
     for (int line = 1; line <= 14; ++line) {
         EXPECT_EQ(ui.shown("TxtPowerBall", line), line <= 4) << line;
         if (line > 4) continue;
@@ -360,16 +317,16 @@ TEST_F(TicketFiles, PowerballTicketSavedWithOneNumberForAllLinesIsMatchedLineByL
         EXPECT_EQ(ui.text("TxtPwrBall", line), "04") << line;
         EXPECT_EQ(ui.box("TxtPwrBall", line).back, colors::green) << line;
     }
-    EXPECT_EQ(data(powerball).PwrBallDivCount, typed.PwrBallDivCount);
-    EXPECT_EQ(data(powerball).DivCount, typed.DivCount);
+    EXPECT_EQ(data(powerballGame).PwrBallDivCount, typed.PwrBallDivCount);
+    EXPECT_EQ(data(powerballGame).DivCount, typed.DivCount);
 }
 
 TEST_F(TicketFiles, OpeningAnotherTicketReplacesTheFirstAlsoFromTheResults) {
     // Ticket 1 wins Division 4 on line A; ticket 2 wins nothing and has fewer lines.
-    typeTicket(lotto, 5, "030917223940" + plainTicket(lotto, 4));
+    typeTicket(lottoGame, 5, "030917223940" + plainTicket(lottoGame, 4));
     save({"1"});
-    saveTicket(lotto, 4, "2");
-    savedMode(lotto);
+    saveTicket(lottoGame, 4, "2");
+    savedMode(lottoGame);
     openTicket("Lotto # 1");
     EXPECT_EQ(ui.text("IntResult", 1), "03");
     EXPECT_EQ(ui.text("TxtDivision4"), "1");
@@ -381,7 +338,7 @@ TEST_F(TicketFiles, OpeningAnotherTicketReplacesTheFirstAlsoFromTheResults) {
     EXPECT_EQ(boxTexts(1, 3), (Texts{"01", "06", "11"}));
     EXPECT_FALSE(ui.shown("LineA", 25));
     EXPECT_EQ(ui.text("IntResult", 1), " ");
-    EXPECT_EQ(data(lotto).DivCount, (std::array<int, 6>{}));
+    EXPECT_EQ(data(lottoGame).DivCount, (std::array<int, 6>{}));
     for (const char* hidden : {"TxtDivision4", "LblYouveWon", "ImgMoney", "ImgCoins"}) {
         EXPECT_FALSE(ui.shown(hidden)) << hidden;
     }
@@ -392,15 +349,15 @@ TEST_F(TicketFiles, OpeningAnotherTicketReplacesTheFirstAlsoFromTheResults) {
     openTicket("Lotto # 1");
     EXPECT_TRUE(ui.shown("LineA", 30));
     EXPECT_EQ(ui.text("IntResult", 1), "03");
-    EXPECT_EQ(data(lotto).DivCount, (std::array<int, 6>{0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(data(lottoGame).DivCount, (std::array<int, 6>{0, 0, 0, 0, 1, 0}));
 }
 
 // The results display takes the column's heading away for the rest of the
 // visit; a ticket opened afterwards shows its column without it.
 TEST_F(TicketFiles, PowerballColumnHeadingStaysAwayWhenOpenedAgainFromTheResults) {
-    typeTicket(powerball, 4, fourLines, "05020708");
+    typeTicket(powerballGame, 4, fourLines, "05020708");
     save({"3"});
-    savedMode(powerball);
+    savedMode(powerballGame);
     openTicket("P-Ball # 3");
     ui.click("CmdShowResults");
     ASSERT_FALSE(ui.shown("LblPwrBall1", 0));
@@ -410,10 +367,10 @@ TEST_F(TicketFiles, PowerballColumnHeadingStaysAwayWhenOpenedAgainFromTheResults
 }
 
 TEST_F(TicketFiles, TheLastTicketFileNamesTheTicketLastOpenedOnAnyScreen) {
-    saveTicket(strike, 2, "3");
-    saveTicket(lotto, 4, "7");
+    saveTicket(strikeGame, 2, "3");
+    saveTicket(lottoGame, 4, "7");
     EXPECT_EQ(get("TicketNumber"), "Lotto # 7\r\n");
-    savedMode(strike);
+    savedMode(strikeGame);
     openTicket("Strike # 3");
     EXPECT_EQ(get("TicketNumber"), "Strike # 3\r\n");
 }
@@ -425,19 +382,19 @@ TEST_F(TicketFiles, UnusualFieldsReadBackAsTyped) {
                              "3 " "09" "17" "22" "30" "40"
                              "5," "08" "13" "19" "25" "31"
                              "04" "09" "14" "19" "24" "29";
-    typeTicket(powerball, 4, keys, " 44,0506");
+    typeTicket(powerballGame, 4, keys, " 44,0506");
     save({"6"});
     EXPECT_EQ(get("P-Ball # 6"), " 4 \r\nP-Ball # 6\r\n " + keys + "\r\n 44,0506\r\n");
-    savedMode(powerball);
+    savedMode(powerballGame);
     openTicket("P-Ball # 6");
     EXPECT_EQ(ui.messages(), Texts{});
     EXPECT_EQ(boxTexts(1, 8), (Texts{" 5", "07", "12", "15", "18", "20", "3 ", "09"}));
     EXPECT_EQ(ui.text("LineA", 13), "5,");
     EXPECT_EQ(ui.text("TxtPowerBall", 1), " 4");
     EXPECT_EQ(ui.text("TxtPowerBall", 2), "4,");
-    EXPECT_EQ(data(powerball).TicketNums[1], 5);
-    EXPECT_EQ(data(powerball).TicketNums[7], 3);
-    EXPECT_EQ(data(powerball).TicketNums[13], 5);
+    EXPECT_EQ(data(powerballGame).TicketNums[1], 5);
+    EXPECT_EQ(data(powerballGame).TicketNums[7], 3);
+    EXPECT_EQ(data(powerballGame).TicketNums[13], 5);
     // "3 " is 3, a drawn number; " 4" is the drawn Powerball.
     EXPECT_EQ(ui.text("IntResult", 7), "3 ");
     EXPECT_EQ(ui.text("TxtPwrBall", 1), " 4");
@@ -445,10 +402,10 @@ TEST_F(TicketFiles, UnusualFieldsReadBackAsTyped) {
 
 // ---- Deleting ------------------------------------------------------------------
 
-class DeletingOn : public TicketFiles, public ::testing::WithParamInterface<Game> {};
+class DeletingOn : public TicketFiles, public ::testing::WithParamInterface<CheckingGame> {};
 
 TEST_P(DeletingOn, AMissingNameWhenNoTicketIsSavedSaysItDoesNotExist) {
-    const Game& g = GetParam();
+    const CheckingGame& g = GetParam();
     savedMode(g);
     deleteTicket("9");
     EXPECT_EQ(prompts(), Texts{"Enter the Ticket Number to delete / Delete Ticket"});
@@ -461,7 +418,7 @@ TEST_P(DeletingOn, AMissingNameWhenNoTicketIsSavedSaysItDoesNotExist) {
 }
 
 TEST_P(DeletingOn, NoKeepsTheTicketAndYesDeletesItWhileItStaysOnDisplayWithoutTheResultsButton) {
-    const Game& g = GetParam();
+    const CheckingGame& g = GetParam();
     saveTicket(g, g.fewestLines, "7");
     saveTicket(g, g.fewestLines, "8");
     const std::string seven = g.prefix + std::string("7");
@@ -493,7 +450,7 @@ TEST_P(DeletingOn, NoKeepsTheTicketAndYesDeletesItWhileItStaysOnDisplayWithoutTh
 }
 
 TEST_P(DeletingOn, FindsOnlyTheListedNames) {
-    const Game& g = GetParam();
+    const CheckingGame& g = GetParam();
     saveTicket(g, g.fewestLines, "07");
     savedMode(g);
     const auto before = snapshot();
@@ -507,15 +464,47 @@ TEST_P(DeletingOn, FindsOnlyTheListedNames) {
     EXPECT_FALSE(ui.shown("LblSaved"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, DeletingOn, ::testing::ValuesIn(games),
+// The ticket goes or turns into a folder while the question is open: the
+// delete fails, says so, and the list shows what is really there.
+TEST_P(DeletingOn, ATicketThatCannotBeRemovedSaysItCouldNotBeDeleted) {
+    const CheckingGame& g = GetParam();
+    const std::string seven = g.prefix + std::string("7");
+    const std::string eight = g.prefix + std::string("8");
+    struct Meanwhile {
+        const char* name;
+        bool folder;  // else removed
+    };
+    for (const Meanwhile m : {Meanwhile{"removed", false}, Meanwhile{"made a folder", true}}) {
+        SCOPED_TRACE(m.name);
+        saveTicket(g, g.fewestLines, "7");
+        saveTicket(g, g.fewestLines, "8");
+        savedMode(g);
+        ui.dialogs.onAsk = [&](const ScriptedDialogs::Asked& a) {
+            if (a.isInput) return;
+            std::filesystem::remove(seven);
+            if (m.folder) std::filesystem::create_directory(seven);
+        };
+        deleteTicket("7", Answer::Yes);
+        ui.dialogs.onAsk = nullptr;
+
+        EXPECT_EQ(ui.messages(), Texts{"Are you sure you want to delete Ticket " + seven});
+        EXPECT_EQ(ui.label("LblSaved").caption, seven + " could not be Deleted");
+        EXPECT_TRUE(ui.shown("LblSaved"));
+        EXPECT_EQ(items("LstLottoTicket"), Texts{eight});
+        EXPECT_EQ(std::filesystem::is_directory(seven), m.folder);
+        std::filesystem::remove(seven);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, DeletingOn, ::testing::ValuesIn(checkingGames),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Faults ----------------------------------------------------------------
 
-class SavingOn : public TicketFiles, public ::testing::WithParamInterface<Game> {};
+class SavingOn : public TicketFiles, public ::testing::WithParamInterface<CheckingGame> {};
 
 TEST_P(SavingOn, AnEmptyAnswerChangesNothing) {
-    const Game& g = GetParam();
+    const CheckingGame& g = GetParam();
     typeTicket(g, g.fewestLines);
     const Texts before = look(ui.form());
     save({});
@@ -527,7 +516,7 @@ TEST_P(SavingOn, AnEmptyAnswerChangesNothing) {
 // An answer that would make the name a path: refused and asked again; nothing
 // written, not even into folders that such a path would reach.
 TEST_P(SavingOn, AnswersThatWouldMakeAPathAreRefusedAndNothingIsWritten) {
-    const Game& g = GetParam();
+    const CheckingGame& g = GetParam();
     std::filesystem::create_directory(g.prefix + std::string(".."));
     std::filesystem::create_directory(g.prefix + std::string("a"));
     typeTicket(g, g.fewestLines);
@@ -546,7 +535,7 @@ TEST_P(SavingOn, AnswersThatWouldMakeAPathAreRefusedAndNothingIsWritten) {
 
 // A folder of the ticket's name: the replacing rename fails even for root.
 TEST_P(SavingOn, AFailedWriteSaysSoKeepsWhatWasThereAndTheTicketCanBeSavedAgain) {
-    const Game& g = GetParam();
+    const CheckingGame& g = GetParam();
     const std::string seven = g.prefix + std::string("7");
     std::filesystem::create_directory(seven);
     put(seven + "/inside", "old");
@@ -568,14 +557,14 @@ TEST_P(SavingOn, AFailedWriteSaysSoKeepsWhatWasThereAndTheTicketCanBeSavedAgain)
     EXPECT_TRUE(std::filesystem::is_regular_file(g.prefix + std::string("8")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, SavingOn, ::testing::ValuesIn(games),
+INSTANTIATE_TEST_SUITE_P(Games, SavingOn, ::testing::ValuesIn(checkingGames),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A ticket file changed or removed after the list was filled: a message, and
 // the ticket already on display, the list and the file stay as they were.
 struct BadFile {
     const char* name;
-    Game game;
+    CheckingGame game;
     const char* bytes;  // nullptr: removed
 };
 void PrintTo(const BadFile& b, std::ostream* os) { *os << b.name; }
@@ -584,7 +573,7 @@ class OpeningABadFile : public TicketFiles, public ::testing::WithParamInterface
 
 TEST_P(OpeningABadFile, SaysItCouldNotBeOpenedAndChangesNothing) {
     const BadFile& b = GetParam();
-    const Game& g = b.game;
+    const CheckingGame& g = b.game;
     saveTicket(g, g.fewestLines, "1");
     saveTicket(g, g.fewestLines, "7");
     savedMode(g);
@@ -607,20 +596,20 @@ TEST_P(OpeningABadFile, SaysItCouldNotBeOpenedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, OpeningABadFile,
     ::testing::Values(
-        BadFile{"Removed", lotto, nullptr},
-        BadFile{"Empty", lotto, ""},
-        BadFile{"LineCountNotANumber", lotto, "four\r\nLotto # 7\r\n 010203040506\r\n"},
-        BadFile{"LineCountBelowTheButtons", lotto, " 3 \r\nLotto # 7\r\n 010203040506010203040506010203040506\r\n"},
-        BadFile{"LineCountAboveTheButtons", strike, " 13 \r\nStrike # 7\r\n 0102030405060708091011121314151617181920212223"
+        BadFile{"Removed", lottoGame, nullptr},
+        BadFile{"Empty", lottoGame, ""},
+        BadFile{"LineCountNotANumber", lottoGame, "four\r\nLotto # 7\r\n 010203040506\r\n"},
+        BadFile{"LineCountBelowTheButtons", lottoGame, " 3 \r\nLotto # 7\r\n 010203040506010203040506010203040506\r\n"},
+        BadFile{"LineCountAboveTheButtons", strikeGame, " 13 \r\nStrike # 7\r\n 0102030405060708091011121314151617181920212223"
                                                     "2425262728293031323334353637383940010203040506070809\r\n"},
-        BadFile{"NumbersLineShort", lotto, " 4 \r\nLotto # 7\r\n 01020304050601020304050601020304050601020304050\r\n"},
-        BadFile{"NumbersLineMissing", strike, " 1 \r\nStrike # 7\r\n"},
-        BadFile{"FieldAbove40", strike, " 1 \r\nStrike # 7\r\n 01024104\r\n"},
-        BadFile{"PowerballLineMissing", powerball,
+        BadFile{"NumbersLineShort", lottoGame, " 4 \r\nLotto # 7\r\n 01020304050601020304050601020304050601020304050\r\n"},
+        BadFile{"NumbersLineMissing", strikeGame, " 1 \r\nStrike # 7\r\n"},
+        BadFile{"FieldAbove40", strikeGame, " 1 \r\nStrike # 7\r\n 01024104\r\n"},
+        BadFile{"PowerballLineMissing", powerballGame,
                 " 4 \r\nP-Ball # 7\r\n 010203040506010203040506010203040506010203040506\r\n"},
-        BadFile{"PowerballLineShort", powerball,
+        BadFile{"PowerballLineShort", powerballGame,
                 " 4 \r\nP-Ball # 7\r\n 010203040506010203040506010203040506010203040506\r\n010203\r\n"},
-        BadFile{"PowerballAbove8", powerball,
+        BadFile{"PowerballAbove8", powerballGame,
                 " 4 \r\nP-Ball # 7\r\n 010203040506010203040506010203040506010203040506\r\n01020309\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

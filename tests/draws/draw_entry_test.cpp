@@ -12,6 +12,7 @@
 #include "checking/entry_scan.h"
 #include "support/screen_driver.h"
 #include "support/temp_folder.h"
+#include "support/user_texts.h"
 
 using namespace ps;
 using namespace ps::test;
@@ -21,7 +22,6 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const char* const file700 = "700\r\nX0102030405060708\r\nZ09101112\r\n";
-const char* const file725 = "725\r\nX0309172230381104\r\nZ17033822\r\n";
 const char* const lottoQuestion = "Numbers already exist for this Draw    OverWrite?  Yes/No";
 const char* const strikeQuestion = "Numbers already exist for this Draw    OverWrite? Yes/No";
 const char* const ticketDrawNumber = "You Must enter the Ticket Draw Number";
@@ -109,7 +109,7 @@ TEST_F(EnteringADraw, LottoNumbersAreStoredSortedWithTheBonusAndPowerball) {
         // The Lotto line was held, so the new draw starts without draw 725's Strike line.
         EXPECT_EQ(get("726"), "726\r\n" + std::string(c.line) + "\r\n\r\n");
         EXPECT_EQ(get("DrawNumber"), "726\r\n");
-        EXPECT_EQ(get("725"), file725);
+        EXPECT_EQ(get("725"), draw725File);
         EXPECT_EQ(shownLotto()[6], std::string(c.line).substr(13, 2));
         EXPECT_EQ(shownStrike(), (Texts{"", "", "", ""}));
         EXPECT_EQ(d.list("List1").items(), (Texts{"700", "725", "726"}));
@@ -137,10 +137,10 @@ struct WarningCase {
 
 TEST_F(EnteringADraw, LottoWarningsEmptyTheBoxInErrorAndKeepTheBallColours) {
     const WarningCase cases[] = {
-        {"bonus repeats a main number", "05121923314005", incorrectNumberWarning, 7},
-        {"00", "051200", rangeWarning40, 3},
-        {"41 at its second digit", "0541", rangeWarning40, 2},
-        {"Powerball above 40", "0512192331400741", rangeWarning40, 8},
+        {"bonus repeats a main number", "05121923314005", userText::incorrectNumber, 7},
+        {"00", "051200", userText::range1To40, 3},
+        {"41 at its second digit", "0541", userText::range1To40, 2},
+        {"Powerball above 40", "0512192331400741", userText::range1To40, 8},
     };
     for (const WarningCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,9 +188,9 @@ TEST_F(EnteringADraw, StrikeNumbersAreStoredInDrawnOrder) {
 
 TEST_F(EnteringADraw, StrikeNumberRepeatedInAnyOrderIsRefused) {
     const WarningCase cases[] = {
-        {"the first again", "170317", incorrectNumberWarning, 3},
-        {"03 and 3 with the space bar", "17033 ", incorrectNumberWarning, 3},
-        {"41", "1741", rangeWarning40, 2},
+        {"the first again", "170317", userText::incorrectNumber, 3},
+        {"03 and 3 with the space bar", "17033 ", userText::incorrectNumber, 3},
+        {"41", "1741", userText::range1To40, 2},
     };
     for (const WarningCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +221,7 @@ TEST_F(EnteringADraw, BothGamesOfANewDrawMakeOneRecordWithoutAQuestion) {
         }
         EXPECT_TRUE(d.messages().empty());
         EXPECT_EQ(get("726"), expected);
-        EXPECT_EQ(get("725"), file725);
+        EXPECT_EQ(get("725"), draw725File);
         EXPECT_EQ(shownLotto(), (Texts{"05", "12", "19", "23", "31", "40", "07", "03"}));
         EXPECT_EQ(shownStrike(), (Texts{"17", "03", "38", "22"}));
     }

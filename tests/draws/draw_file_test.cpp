@@ -24,7 +24,7 @@ const CurrentDraw draw725{"725", "X0309172230381104", "Z17033822"};
 TEST_F(DrawFile, ExampleDrawIsWrittenByteForByteAndReadsBack) {
     ASSERT_TRUE(draws::writeCurrentDraw(draw725));
     EXPECT_EQ(get("DrawNumber"), "725\r\n");
-    EXPECT_EQ(get("725"), "725\r\nX0309172230381104\r\nZ17033822\r\n");
+    EXPECT_EQ(get("725"), draw725File);
     EXPECT_EQ(draws::readCurrentDraw(), draw725);
 }
 
@@ -66,7 +66,7 @@ TEST_F(DrawFile, ADrawNumberNamesTheFileOfExactlyThatText) {
     ASSERT_TRUE(draws::writeCurrentDraw({"0725", "X0102030405060708", ""}));
     EXPECT_EQ(get("DrawNumber"), "0725\r\n");
     EXPECT_EQ(get("0725"), "0725\r\nX0102030405060708\r\n\r\n");
-    EXPECT_EQ(get("725"), "725\r\nX0309172230381104\r\nZ17033822\r\n");
+    EXPECT_EQ(get("725"), draw725File);
 
     EXPECT_EQ(draws::readCurrentDraw(), (CurrentDraw{"0725", "X0102030405060708", ""}));
     // A pick names the file by the number text of the item.
@@ -84,14 +84,14 @@ TEST_F(DrawFile, MissingOrShortFilesGiveWhatThereIsAndWriteNothing) {
         const char* drawFile;    // the bytes of "725"; nullptr: none
         CurrentDraw expected;
     } cases[] = {
-        {nullptr, "725\r\nX0309172230381104\r\nZ17033822\r\n", {}},
-        {"", "725\r\nX0309172230381104\r\nZ17033822\r\n", {}},
+        {nullptr, draw725File, {}},
+        {"", draw725File, {}},
         {"725\r\n", nullptr, {"725", "", ""}},
         {"725\r\n", "", {"725", "", ""}},
         {"725\r\n", "725\r\n", {"725", "", ""}},
         {"725\r\n", "725\r\nX0309172230381104\r\n", {"725", "X0309172230381104", ""}},
         {"725", "725\nX0309172230381104\nZ17033822", draw725},  // LF alone, no last line end
-        {"  725\r\n", "725\r\nX0309172230381104\r\nZ17033822\r\n", draw725},
+        {"  725\r\n", draw725File, draw725},
         // Line 1 gives the draw number as written; a blank one says nothing.
         {"725\r\n", "725abc\r\n\r\nZ17033822\r\n", {"725abc", "", "Z17033822"}},
         {"725\r\n", "\r\n\r\nZ17033822\r\n", {"725", "", "Z17033822"}},
@@ -150,9 +150,9 @@ TEST_F(DrawFile, DrawListHoldsPlainNumberTextsFromTheFirstDrawTo1500) {
         int first;
         std::vector<std::string> items;
     } cases[] = {
-        {lottoGame.firstDraw, {"1", "292", "293", "710", "711", "725", "1500"}},
-        {strikeGame.firstDraw, {"293", "710", "711", "725", "1500"}},
-        {powerballGame.firstDraw, {"711", "725", "1500"}},
+        {games::lotto.firstDraw, {"1", "292", "293", "710", "711", "725", "1500"}},
+        {games::strike.firstDraw, {"293", "710", "711", "725", "1500"}},
+        {games::powerball.firstDraw, {"711", "725", "1500"}},
     };
     for (const auto& c : cases) EXPECT_EQ(draws::drawNames(c.first), c.items) << c.first;
 }

@@ -21,7 +21,6 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const char* const file700 = "700\r\nX0102030405060708\r\nZ09101112\r\n";
-const char* const file725 = "725\r\nX0309172230381104\r\nZ17033822\r\n";
 const Texts lotto700 = {"01", "02", "03", "04", "05", "06", "07", " "};
 const Texts lotto725 = {"03", "09", "17", "22", "30", "38", "11", "04"};
 const Texts strike700 = {"09", "10", "11", "12"};
@@ -31,8 +30,7 @@ class MainMenuTest : public TempFolder {
 protected:
     // The installation's files: draw 725 current, draw 700 stored.
     void install() {
-        put("DrawNumber", "725\r\n");
-        put("725", file725);
+        installDraw725();
         put("700", file700);
     }
 
@@ -83,7 +81,7 @@ protected:
 
 TEST_F(MainMenuTest, LoadShowsTheCurrentDrawAndListsDrawsAndLottoTickets) {
     install();
-    put("0725", file725);
+    put("0725", draw725File);
     put("1501", "1501\r\n\r\n\r\n");
     for (const char* name : {"Lotto # 3", "Lotto # 12", "Lotto # 07", "Lotto # 101", "Strike # 4"}) {
         put(name, " 4 \r\n");
@@ -140,8 +138,8 @@ TEST_F(MainMenuTest, LoadMeetsMissingShortAndEmptyFilesWithoutWriting) {
         Texts strike;
     } cases[] = {
         {"first start", nullptr, nullptr, "", none8Blank, none4},
-        {"no DrawNumber", nullptr, file725, "", none8Blank, none4},
-        {"empty DrawNumber", "", file725, "", none8Blank, none4},
+        {"no DrawNumber", nullptr, draw725File, "", none8Blank, none4},
+        {"empty DrawNumber", "", draw725File, "", none8Blank, none4},
         {"missing draw file", "725\r\n", nullptr, "725", none8, none4},
         {"only line 1", "725\r\n", "725\r\n", "725", none8, none4},
         {"no Strike line", "725\r\n", "725\r\nX0309172230381104\r\n", "725", lotto725, none4},

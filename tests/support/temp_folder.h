@@ -76,10 +76,13 @@ inline std::map<std::string, std::string> snapshot() {
     return out;
 }
 
+// Draw 725's file: Lotto 03 09 17 22 30 38, bonus 11, Powerball 04; Strike 17 03 38 22.
+inline constexpr const char* draw725File = "725\r\nX0309172230381104\r\nZ17033822\r\n";
+
 // What an installation supplies: draw 725, the current draw, which the main menu reads as it opens.
 inline void installDraw725() {
     put("DrawNumber", "725\r\n");
-    put("725", "725\r\nX0309172230381104\r\nZ17033822\r\n");
+    put("725", draw725File);
 }
 
 }  // namespace ps::test

@@ -1,6 +1,6 @@
 // Saves one ticket and tells through its exit code whether the save reported
 // success, so that inject_write_faults.sh can fail its system calls one at a
-// time. Not a test of its own: ctest does not run it.
+// time; ctest runs it through that script.
 //   ticket_save_probe old|new   (in the current directory)
 // exit 0: the save reported success; 1: it reported failure; 2: bad usage.
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     const bool fresh = std::strcmp(argv[1], "new") == 0;
     const int lines = fresh ? 14 : 4;
     Ticket ticket{lines, std::vector<std::string>(static_cast<std::size_t>(6 * lines), fresh ? "22" : "11"), {}};
-    const bool saved = writeTicketFile(ps::lottoGame, ticketName(ps::lottoGame, "7"), ticket);
+    const bool saved = writeTicketFile(ps::games::lotto, ticketName(ps::games::lotto, "7"), ticket);
     // Printing may fail under fault injection too; the exit code is the answer.
     std::printf("%s\n", saved ? "saved" : "not saved");
     return saved ? 0 : 1;

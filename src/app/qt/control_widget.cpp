@@ -149,11 +149,13 @@ ControlWidget::Look ControlWidget::read() const {
 
 namespace {
 
+// Takes the new value; 1 when it was already seen. An int, as its callers join
+// the results with `&` so that every field is taken.
 template <class T>
-bool keep(T& seen, const T& now) {
-    if (seen == now) return true;
+int keep(T& seen, const T& now) {
+    if (seen == now) return 1;
     seen = now;
-    return false;
+    return 0;
 }
 
 }  // namespace

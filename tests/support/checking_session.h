@@ -1,0 +1,75 @@
+#pragma once
+// The three checking screens as their tests meet them: what a user sees differ
+// from game to game, and a fresh folder holding draw 725 (Lotto 03 09 17 22 30
+// 38, bonus 11, Powerball 04; Strike 17 03 38 22) in which to show them.
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "app/app.h"
+#include "checking/checking_screen.h"
+#include "checking/game_rules.h"
+#include "support/screen_driver.h"
+#include "support/temp_folder.h"
+
+namespace ps::test {
+
+struct CheckingGame {
+    const char* name;
+    ScreenId id;
+    const char* boxes;   // the entry grid's array
+    std::string prefix;  // of the game's ticket names
+    int perLine;
+    int fewestLines, mostLines;
+};
+inline void PrintTo(const CheckingGame& g, std::ostream* os) { *os << g.name; }
+
+inline const CheckingGame lottoGame{"Lotto", ScreenId::Lotto, "LineA", "Lotto # ", 6, 4, 14};
+inline const CheckingGame strikeGame{"Strike", ScreenId::Strike, "TxtStrike", "Strike # ", 4, 1, 12};
+inline const CheckingGame powerballGame{"Powerball", ScreenId::Powerball, "LineA", "P-Ball # ", 6, 4, 14};
+inline const CheckingGame checkingGames[] = {lottoGame, strikeGame, powerballGame};
+
+// The button beside a ticket's last line: "BtnLineA" on.
+inline std::string lineButton(int lines) { return std::string("BtnLine") + lineLetter(lines); }
+
+// The keys of a ticket whose line L holds L, L+5, L+10 ... (rising, no
+// repeats), which every screen takes.
+inline std::string plainTicket(const CheckingGame& g, int lines) {
+    std::string keys;
+    for (int line = 1; line <= lines; ++line) {
+        for (int i = 0; i < g.perLine; ++i) {
+            const int n = line + 5 * i;
+            keys += std::to_string(n / 10) + std::to_string(n % 10);
+        }
+    }
+    return keys;
+}
+
+// Every test in a fresh folder holding draw 725 as current.
+class CheckingSession : public TempFolder {
+protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        installDraw725();
+    }
+
+    // A fresh showing of the game's screen.
+    void show(const CheckingGame& g) {
+        if (Screen* open = ui.app.openScreen()) ui.app.close(*open);
+        ui.open(g.id);
+    }
+    // "Check &New Ticket" on a fresh showing, then the button of the ticket's last line.
+    void startTicket(const CheckingGame& g, int lines) {
+        show(g);
+        ui.click("BtnCheckNewTicket");
+        ui.click(lineButton(lines));
+    }
+    const CheckingData& data(const CheckingGame& g) {
+        return dynamic_cast<CheckingScreen&>(ui.screen(g.id)).data();
+    }
+
+    ScreenDriver ui;
+};
+
+}  // namespace ps::test
