@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "checking/checking_layout.h"
 #include "checking/entry_scan.h"
+#include "checking/prizes.h"
 #include "tickets/ticket_file.h"
 #include "checking/game_rules.h"
 #include "draws/draw_file.h"
@@ -102,7 +103,10 @@ protected:
     // Matching: marks the matched numbers in the result grid and counts the
     // winning lines per prize class, writing each count's box as it changes.
     virtual void NumberSortRoutine();
-    void DivisionResults();
+    // The marks of each matched line and the count boxes' texts, as the
+    // matching decides them; the draw the lines are matched against.
+    prizes::TicketSteps matchingSteps();
+    prizes::LottoDraw matchedDraw() const;
     // Results display.
     void CmdShowResults_Click();
     void ClearResults();

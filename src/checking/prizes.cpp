@@ -69,47 +69,73 @@ StrikeMatch matchStrike(const StrikeLine& line, const StrikeLine& drawn) {
     return m;
 }
 
-void Counts::add(const LineClass& c) {
-    if (c.division != Division::None) ++div[rank(c.division)];
-    if (c.powerballDivision != Division::None) ++pwrBallDiv[rank(c.powerballDivision)];
-}
-
-void Counts::add(StrikePrize p) {
-    if (p != StrikePrize::None) ++strike[static_cast<int>(p)];
-}
-
-Counts countLotto(std::span<const LottoLine> lines, const LottoDraw& draw) {
-    Counts counts;
-    for (const LottoLine& line : lines) {
-        const LineMatch m = matchLine(line, draw.main, draw.bonus);
-        counts.add(classify(m.matchCount, m.bonusHit));
+template <class C>
+auto& Counts::slot(C& counts, CountKind kind, int number) {
+    const auto n = static_cast<std::size_t>(number);
+    switch (kind) {
+        case CountKind::Division: return counts.div.at(n);
+        case CountKind::PowerballDivision: return counts.pwrBallDiv.at(n);
+        case CountKind::Strike: break;
     }
-    return counts;
+    return counts.strike.at(n);
 }
 
-Counts countPowerball(std::span<const LottoLine> lines, std::span<const int> powerballs, const LottoDraw& draw) {
+int Counts::count(CountKind kind, int number) const { return slot(*this, kind, number); }
+
+void Counts::change(CountKind kind, int number, int by, const CountChanged& changed) {
+    int& count = slot(*this, kind, number);
+    count += by;
+    if (changed) changed(kind, number, count);
+}
+
+void Counts::add(const LineClass& c, const CountChanged& changed) {
+    if (c.division == Division::None) return;
+    if (c.movedUp) {
+        change(CountKind::Division, rank(Division::Three), 1, changed);
+        change(CountKind::Division, rank(Division::Three), -1, changed);
+    }
+    change(CountKind::Division, rank(c.division), 1, changed);
+    if (c.powerballDivision != Division::None) change(CountKind::PowerballDivision, rank(c.powerballDivision), 1, changed);
+}
+
+void Counts::add(StrikePrize p, const CountChanged& changed) {
+    if (p != StrikePrize::None) change(CountKind::Strike, static_cast<int>(p), 1, changed);
+}
+
+namespace {
+
+Counts countLines(std::span<const LottoLine> lines, std::span<const int> powerballs, const LottoDraw& draw,
+                  bool withPowerball, const TicketSteps& steps) {
     Counts counts;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineMatch m = matchLine(lines[i], draw.main, draw.bonus);
         const int powerball = i < powerballs.size() ? powerballs[i] : 0;
-        counts.add(classify(m.matchCount, m.bonusHit, powerballHit(powerball, draw.powerball)));
+        const bool hit = withPowerball && powerballHit(powerball, draw.powerball);
+        const LineMatch m = matchLine(lines[i], draw.main, draw.bonus);
+        if (steps.lottoLine) steps.lottoLine(i, m, hit);
+        counts.add(classify(m.matchCount, m.bonusHit, hit), steps.countChanged);
     }
     return counts;
 }
 
-Counts countStrike(std::span<const StrikeLine> lines, const StrikeLine& drawn) {
+}  // namespace
+
+Counts countLotto(std::span<const LottoLine> lines, const LottoDraw& draw, const TicketSteps& steps) {
+    return countLines(lines, {}, draw, false, steps);
+}
+
+Counts countPowerball(std::span<const LottoLine> lines, std::span<const int> powerballs, const LottoDraw& draw,
+                      const TicketSteps& steps) {
+    return countLines(lines, powerballs, draw, true, steps);
+}
+
+Counts countStrike(std::span<const StrikeLine> lines, const StrikeLine& drawn, const TicketSteps& steps) {
     Counts counts;
-    for (const StrikeLine& line : lines) counts.add(matchStrike(line, drawn).prize);
-    return counts;
-}
-
-int countOf(const PrizeClass& prize, const Counts& counts) {
-    switch (prize.kind) {
-    case CountKind::Division: return counts.div.at(prize.number);
-    case CountKind::PowerballDivision: return counts.pwrBallDiv.at(prize.number);
-    case CountKind::Strike: return counts.strike.at(prize.number);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const StrikeMatch m = matchStrike(lines[i], drawn);
+        if (steps.strikeLine) steps.strikeLine(i, m);
+        counts.add(m.prize, steps.countChanged);
     }
-    return 0;
+    return counts;
 }
 
 std::vector<PrizeClass> rowOrder(Game game) {
@@ -125,7 +151,7 @@ std::vector<PrizeRow> placeRows(Game game, const Counts& counts) {
     const auto order = rowOrder(game);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const PrizeClass& row = order[i];
-        const int count = countOf(row, counts);
+        const int count = counts.count(row.kind, row.number);
         if (count <= 0) continue;
         // Only the first row of the order stands at the starting place itself.
         if (i > 0) top += rowStep;
@@ -137,7 +163,7 @@ std::vector<PrizeRow> placeRows(Game game, const Counts& counts) {
 
 bool won(Game game, const Counts& counts) {
     const auto classes = gameRecord(game).prizeClasses;
-    return std::any_of(classes.begin(), classes.end(), [&](const PrizeClass& c) { return countOf(c, counts) > 0; });
+    return std::any_of(classes.begin(), classes.end(), [&](const PrizeClass& c) { return counts.count(c.kind, c.number) > 0; });
 }
 
 std::string_view verdict(Game game, const Counts& counts) { return won(game, counts) ? wonText : noPrizeText; }
