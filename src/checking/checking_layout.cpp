@@ -537,15 +537,11 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     if (!strike) ball(7, g.bonus, colors::blue);
     if (powerball) ball(8, g.powerball, colors::green);
 
-    // Lists and their labels; the draw list stands at its saved-ticket place in the design.
+    // The lists' labels; the draw list stands at its saved-ticket place in the design.
     c.LblDrawsAvailable = &listLabel(f, "LblDrawsAvailable", {4980, 5850, 735, 375}, "Draws Entered");
-    c.List1 = &list(f, "List1", {4980, 4560, 735, 1230}, "Draw Numbers");
     c.LblSavedTickets = &listLabel(f, "LblSavedTickets", {6000, 5850, 735, 375}, "Saved Tickets");
     c.LblSavedTickets->setVisible(false);
-    c.LstLottoTicket = &list(f, "LstLottoTicket", {5805, 4560, 1095, 1230}, "Saved Tickets");
-    c.LstLottoTicket->setVisible(false);
     c.LblSavedTickets2 = &listLabel(f, "LblSavedTickets2", {7875, 6720, 735, 375}, "Saved Tickets");
-    c.List2 = &list(f, "List2", {7680, 7200, 1095, 1230}, "Saved Tickets");
 
     // Buttons. Two places are shared by controls that take turns.
     const int L = g.buttonLeft;
@@ -628,6 +624,13 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     c.ImgMoney->setVisible(false);
     c.ImgCoins = &picture(f, "ImgCoins", g.coins, "coins");
     c.ImgCoins->setVisible(false);
+
+    // The lists last, so that they lie in front: the Powerball screen's tenth
+    // prize row reaches down over their first items in saved-ticket mode.
+    c.List1 = &list(f, "List1", {4980, 4560, 735, 1230}, "Draw Numbers");
+    c.LstLottoTicket = &list(f, "LstLottoTicket", {5805, 4560, 1095, 1230}, "Saved Tickets");
+    c.LstLottoTicket->setVisible(false);
+    c.List2 = &list(f, "List2", {7680, 7200, 1095, 1230}, "Saved Tickets");
 
     // Tab order: the buttons in their fixed order; lists and display boxes are no tab stops.
     std::vector<Control*> order{c.BtnCheckNewTicket, c.BtnCheckSavedTickets, c.BtnRestart, c.BtnCancel, c.CmdEnd};

@@ -167,6 +167,8 @@ void CheckingScreen::List1_Click() {
     const auto picked = draws::pickDraw(*c.List1, d_.DrawNo, dialogs());
     if (!picked) return;
     takeDraw(*picked, d_);
+    // The parking box's repeat of the completion would now match the new draw.
+    if (c.BtnSaveTicket->visible()) lockBoxesOutsideTicket();
     d_.DrawFile = numberText(leadingWhole(item));
     c.LblSpaceBar->setVisible(false);
     if (gameLine().empty()) {
@@ -268,6 +270,7 @@ void CheckingScreen::BtnCancel_Click() {
         box.back = colors::white;
         box.setText(" ");
         box.border = Border::Single;
+        box.flat = false;  // an opened ticket's boxes were flat
     }
     for (int k = 1; k <= atRest; ++k) c.boxes(k).setVisible(true);
     hideColumnsOnCancel();
@@ -278,9 +281,17 @@ void CheckingScreen::BtnCancel_Click() {
     c.BtnCheckNewTicket->setFocus();
 }
 
+// The column goes back to its design look too: a later "&Yes" shows it as it
+// is, and must not show an earlier ticket's numbers.
 void PowerballScreen::hideColumnsOnCancel() {
     for (int k = 1; k <= 14; ++k) {
-        c_->TxtPowerBall(k).setVisible(false);
+        TextBox& box = c_->TxtPowerBall(k);
+        box.setVisible(false);
+        box.setText(" ");
+        box.back = colors::white;
+        box.fore = colors::black;
+        box.border = Border::Single;
+        box.flat = false;
         c_->TxtPwrBall(k).setVisible(false);
     }
 }

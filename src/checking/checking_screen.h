@@ -93,9 +93,11 @@ protected:
     void LstLottoTicket_Click();
     void BtnDeleteTicket_Click();
     std::string TicketNumber(const std::string& prompt, const std::string& title);
-    // Once a typed ticket is saved or its results shown, its parking boxes
-    // take no more typing: a stray key there would redo the finished entry.
-    virtual void lockParkingBoxes();
+    // Once a ticket is complete, no box outside it takes typing: a key there
+    // would run the finished entry again over the saved status or the results.
+    // With keepParking the parking boxes are left as they are: in the
+    // ticket-complete state a key there repeats the completion unchanged.
+    virtual void lockBoxesOutsideTicket(bool keepParking = false);
     // Opening: the Powerball column from the file (Powerball screen only).
     virtual void openPowerballColumn(const std::vector<std::string>&) {}
     virtual void paintOpenedColumn() {}
@@ -161,7 +163,7 @@ public:
 protected:
     void build(Form& form) override;
     void completeTicket() override;
-    void lockParkingBoxes() override;
+    void lockBoxesOutsideTicket(bool keepParking = false) override;
     void openPowerballColumn(const std::vector<std::string>& fields) override;
     void paintOpenedColumn() override;
 

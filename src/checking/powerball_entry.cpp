@@ -64,9 +64,9 @@ void PowerballScreen::TxtPowerBall_Change() { columnScan_.pass(c_->TxtPowerBall)
 void PowerballScreen::BtnYes_Click() {
     CheckingControls& c = *c_;
     const int n = d_.NoOfLines;
-    // The six-number lines are done: their parking box takes no more typing,
-    // which would ask the question again.
-    c.boxes(lastTicketBox() + 1).locked = true;
+    // The six-number lines are done: no box of the grid outside them takes
+    // typing, which would ask the question again.
+    CheckingScreen::lockBoxesOutsideTicket();
     d_.SamePowerBall = 1;
     for (int k = 1; k <= n; ++k) {
         TextBox& box = c.TxtPowerBall(k);
@@ -89,7 +89,7 @@ void PowerballScreen::BtnYes_Click() {
 void PowerballScreen::BtnNo_Click() {
     CheckingControls& c = *c_;
     const int n = d_.NoOfLines;
-    c.boxes(lastTicketBox() + 1).locked = true;
+    CheckingScreen::lockBoxesOutsideTicket();
     d_.SamePowerBall = 0;
     for (int k = 1; k <= n; ++k) {
         TextBox& box = c.TxtPowerBall(k);
@@ -149,6 +149,7 @@ void PowerballScreen::completePowerball() {
     CheckingControls& c = *c_;
     const int n = d_.NoOfLines;
     const int last = lastTicketBox();
+    lockBoxesOutsideTicket(true);
     c.LblEnterLine->setVisible(false);
     c.LblSpaceBar->setVisible(false);
     takeTicket();
@@ -177,10 +178,18 @@ void PowerballScreen::PwrBallBox() {
     cover.setVisible(true);
 }
 
-void PowerballScreen::lockParkingBoxes() {
-    CheckingScreen::lockParkingBoxes();
-    c_->TxtPowerBall(d_.NoOfLines + 1).locked = true;
-    c_->TxtPwrBallNumber(2).locked = true;
+// The column past the ticket (its parking box, spares and cover) and the
+// single entry's parking and spare boxes too: a key in any of them would redo
+// the completion over the saved status or the results.
+void PowerballScreen::lockBoxesOutsideTicket(bool keepParking) {
+    CheckingScreen::lockBoxesOutsideTicket(keepParking);
+    const int n = d_.NoOfLines;
+    for (auto& [k, box] : c_->TxtPowerBall.items()) {
+        if (k > n && !(keepParking && k == n + 1)) box->locked = true;
+    }
+    for (auto& [k, box] : c_->TxtPwrBallNumber.items()) {
+        if (k > 1 && !(keepParking && k == 2)) box->locked = true;
+    }
 }
 
 // ---- Opening a saved ticket --------------------------------------------------

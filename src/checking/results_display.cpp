@@ -148,7 +148,7 @@ void CheckingScreen::CmdShowResults_Click() {
         ctl->setVisible(false);
     }
     hideEntrySide();
-    lockParkingBoxes();
+    lockBoxesOutsideTicket();
     for (Control* p : std::initializer_list<Control*>{c.ImgMoney, c.ImgCoins, c.Image3, c.Image4}) {
         p->setVisible(true);
     }

@@ -70,6 +70,7 @@ void CheckingScreen::OwnNumRoutine() {
         box.setText(" ");
         box.back = colors::white;
         box.border = Border::Single;
+        box.flat = false;  // an opened ticket's boxes were flat
     }
     for (int k = 1; k <= perLine * n; ++k) c.boxes(k).setVisible(true);
     for (int k = 1; k <= rules_.game.maxLines; ++k) {
@@ -108,6 +109,7 @@ void CheckingScreen::EntBox(int k, int& lineStart) {
 void CheckingScreen::completeTicket() {
     CheckingControls& c = *c_;
     const int last = lastTicketBox();
+    lockBoxesOutsideTicket(true);
     c.boxes(last + 1).setFocus();
     takeTicket();
     c.LblSpaceBar->setVisible(false);

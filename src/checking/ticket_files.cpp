@@ -29,10 +29,10 @@ std::string CheckingScreen::TicketNumber(const std::string& prompt, const std::s
     return dialogs().input(prompt, title);
 }
 
-void CheckingScreen::lockParkingBoxes() {
+void CheckingScreen::lockBoxesOutsideTicket(bool keepParking) {
     const int last = lastTicketBox();
-    for (int k = last + 1; k <= last + 2; ++k) {
-        if (c_->boxes.has(k)) c_->boxes(k).locked = true;
+    for (auto& [k, box] : c_->boxes.items()) {
+        if ((k < 1 || k > last) && !(keepParking && k == last + 1)) box->locked = true;
     }
 }
 
@@ -87,7 +87,7 @@ void CheckingScreen::BtnSaveTicket_Click() {
                                                         c.List1, c.LstLottoTicket}) {
         ctl->setVisible(false);
     }
-    lockParkingBoxes();
+    lockBoxesOutsideTicket();
     if (c.CmdShowResults->visible()) c.CmdShowResults->setFocus();
 }
 
@@ -113,9 +113,12 @@ void CheckingScreen::LstLottoTicket_Click() {
     for (const std::string& f : read.ticket.powerballs) d_.PowerBallLine += f;
 
     const int last = lastTicketBox();
+    lockBoxesOutsideTicket();
     for (int k = last + 1; k <= rules_.game.maxBox(); ++k) c.boxes(k).setVisible(false);
     for (int k = 1; k <= last; ++k) c.boxes(k).setText(boxText(read.ticket.numbers[static_cast<std::size_t>(k - 1)]));
-    openPowerballColumn(read.ticket.powerballs);
+    std::vector<std::string> powerballs;
+    for (const std::string& f : read.ticket.powerballs) powerballs.push_back(boxText(f));
+    openPowerballColumn(powerballs);
     for (int k = 1; k <= last; ++k) {
         TextBox& box = c.boxes(k);
         box.back = colors::lightYellow;

@@ -183,7 +183,10 @@ void MainMenu::SetUpScans() {
         box.back = colors::white;
         TxtDrawnNumbers(8).back = colors::green;
     };
-    lottoScan_->beforeAdvance = [this](int) { TxtDrawnNumbers(7).back = colors::blue; };
+    // A warned bonus box stays white until its own number is typed again.
+    lottoScan_->beforeAdvance = [this](int k) {
+        if (k == 7) TxtDrawnNumbers(7).back = colors::blue;
+    };
     lottoScan_->completed = [this](int) { return DrawEntryCompleted(Game::Lotto); };
 
     strikeScan_.emplace(dialogs(), EntryRules{40, rangeWarning40, LineTest::Repeat, false, false});

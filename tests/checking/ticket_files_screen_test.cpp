@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -398,6 +399,269 @@ TEST_F(TicketFiles, UnusualFieldsReadBackAsTyped) {
     // "3 " is 3, a drawn number; " 4" is the drawn Powerball.
     EXPECT_EQ(ui.text("IntResult", 7), "3 ");
     EXPECT_EQ(ui.text("TxtPwrBall", 1), " 4");
+}
+
+// A blank Powerball field of a file is an empty box: it keeps its place and
+// takes nothing from the line above.
+TEST_F(TicketFiles, BlankPowerballFieldsOpenAsEmptyBoxesInTheirOwnLines) {
+    const struct {
+        const char* name;
+        const char* powerballLine;
+        Texts column;
+        Texts matched;  // the result grid's Powerball cells against draw 725 (Powerball 04)
+    } cases[] = {
+        {"the last", "040404  ", {"04", "04", "04", " "}, {"04", "04", "04", " "}},
+        {"a middle one", "04  0404", {"04", " ", "04", "04"}, {"04", " ", "04", "04"}},
+        {"the first", "  040404", {" ", "04", "04", "04"}, {" ", "04", "04", "04"}},
+        {"two together", "0404    ", {"04", "04", " ", " "}, {"04", "04", " ", " "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put("P-Ball # 1", " 4 \r\nP-Ball # 1\r\n " + std::string(fourLines) + "\r\n" + c.powerballLine + "\r\n");
+        savedMode(powerballGame);
+        openTicket("P-Ball # 1");
+        EXPECT_EQ(ui.messages(), Texts{});
+        Texts column;
+        Texts matched;
+        for (int line = 1; line <= 4; ++line) {
+            column.push_back(ui.text("TxtPowerBall", line));
+            matched.push_back(ui.text("TxtPwrBall", line));
+        }
+        EXPECT_EQ(column, c.column);
+        EXPECT_EQ(matched, c.matched);
+        EXPECT_EQ(boxTexts(1, 24), (Texts{"03", "12", "17", "22", "30", "38", "01", "05", "09", "14", "27", "33",
+                                         "02", "08", "15", "21", "29", "40", "06", "11", "18", "24", "35", "39"}));
+    }
+}
+
+// The control that a click at (x, y) twips reaches: the last made of the
+// visible controls there, as later controls lie on top.
+const Control* clickedAt(const Form& f, int x, int y) {
+    const Control* hit = nullptr;
+    for (const auto& c : f.controls()) {
+        if (c->visible() && x >= c->left && x < c->left + c->width && y >= c->top && y < c->top + c->height) {
+            hit = c.get();
+        }
+    }
+    return hit;
+}
+
+TEST_F(TicketFiles, TenPowerballPrizeRowsLeaveBothListsClickable) {
+    put("P-Ball # 1", tenPowerballRowsTicket("P-Ball # 1"));
+    saveTicket(powerballGame, 4, "2");
+    savedMode(powerballGame);
+    openTicket("P-Ball # 1");
+    ui.click("CmdShowResults");
+    const Label& tenth = ui.label("LblDivision5");
+    ASSERT_TRUE(tenth.visible());
+    ASSERT_EQ(tenth.top, 4500);
+
+    for (const char* name : {"List1", "LstLottoTicket"}) {
+        SCOPED_TRACE(name);
+        const ListBox& list = ui.list(name);
+        ASSERT_TRUE(list.visible());
+        // The row's caption reaches over the list's first item ...
+        const int x = list.left + 100;
+        const int y = list.top + 60;
+        ASSERT_LT(y, tenth.top + tenth.height);
+        ASSERT_TRUE(x >= tenth.left && x < tenth.left + tenth.width);
+        // ... and the list lies in front of it.
+        EXPECT_EQ(clickedAt(ui.form(), x, y), &list);
+    }
+    openTicket("P-Ball # 2");
+    EXPECT_EQ(data(powerballGame).TicketName, "P-Ball # 2");
+}
+
+// ---- After "&Cancel" -------------------------------------------------------------
+
+// A box as the start state shows it.
+std::string boxLook(const TextBox& b) {
+    std::ostringstream s;
+    s << (b.visible() ? "shown" : "hidden") << " [" << b.text() << "] back " << int(b.back.r) << ',' << int(b.back.g)
+      << ',' << int(b.back.b) << " fore " << int(b.fore.r) << ',' << int(b.fore.g) << ',' << int(b.fore.b)
+      << " border " << (b.border == Border::Single) << " flat " << b.flat << " locked " << b.locked;
+    return s.str();
+}
+
+// An opened ticket leaves nothing of its look behind: "&Cancel" shows the
+// boxes as the start state does, and the line button prepares them as it does
+// on a fresh showing.
+TEST_F(TicketFiles, CancelAfterAnOpenedTicketShowsTheBoxesAsTheStartStateAndTheLineButtonPreparesThem) {
+    const struct {
+        CheckingGame game;
+        int opened;  // lines of the ticket opened
+        int chosen;  // lines of the new ticket
+    } cases[] = {{lottoGame, 14, 4}, {lottoGame, 10, 6}, {strikeGame, 2, 3}, {strikeGame, 12, 1}, {powerballGame, 14, 4},
+                 {powerballGame, 5, 6}};
+    for (const auto& c : cases) {
+        const CheckingGame& g = c.game;
+        SCOPED_TRACE(std::string(g.name) + " " + std::to_string(c.opened) + " lines opened, then " +
+                     std::to_string(c.chosen));
+        saveTicket(g, c.opened, "1");
+        show(g);
+        const int atRest = g.perLine * (g.id == ScreenId::Strike ? 3 : 4);
+        Texts start;
+        for (int k = 1; k <= atRest; ++k) start.push_back(boxLook(ui.box(boxName(), k)));
+        ui.click("BtnCheckSavedTickets");
+        openTicket(g.prefix + std::string("1"));
+        ui.click("BtnCancel");
+
+        for (int k = 1; k <= atRest; ++k) {
+            const TextBox& box = ui.box(boxName(), k);
+            EXPECT_EQ(boxLook(box), start[static_cast<std::size_t>(k - 1)]) << k;
+            EXPECT_EQ(box.border, Border::Single) << k;
+            EXPECT_FALSE(box.flat) << k;
+            EXPECT_EQ(box.back, colors::white) << k;
+        }
+
+        ui.click("BtnCheckNewTicket");
+        ui.click(std::string("BtnLine") + lineLetter(c.chosen));
+        for (int k = 1; k <= g.perLine * c.chosen; ++k) {
+            const TextBox& box = ui.box(boxName(), k);
+            EXPECT_TRUE(box.visible()) << k;
+            EXPECT_EQ(box.text(), " ") << k;
+            EXPECT_EQ(box.back, colors::white) << k;
+            EXPECT_EQ(box.border, Border::Single) << k;
+            EXPECT_FALSE(box.flat) << k;
+        }
+        if (isPowerball(g)) {
+            // "&Yes" shows the column white and empty, not the opened ticket's numbers.
+            ui.type(plainTicket(g, c.chosen));
+            ui.click("BtnYes");
+            for (int line = 1; line <= c.chosen; ++line) {
+                const TextBox& box = ui.box("TxtPowerBall", line);
+                EXPECT_TRUE(box.visible()) << line;
+                EXPECT_EQ(box.text(), " ") << line;
+                EXPECT_EQ(box.back, colors::white) << line;
+                EXPECT_EQ(box.fore, colors::black) << line;
+                EXPECT_EQ(box.border, Border::Single) << line;
+                EXPECT_FALSE(box.flat) << line;
+            }
+        }
+        EXPECT_EQ(ui.messages(), Texts{});
+    }
+}
+
+// ---- Stray keys once a ticket is complete ----------------------------------------
+
+enum class Finished { Complete, Saved, Results, Opened, OpenedResults, PickedAfterComplete };
+
+const char* nameOf(Finished f) {
+    switch (f) {
+        case Finished::Complete: return "complete";
+        case Finished::Saved: return "saved";
+        case Finished::Results: return "results shown";
+        case Finished::Opened: return "opened";
+        case Finished::OpenedResults: return "opened, results shown";
+        case Finished::PickedAfterComplete: return "complete, then another draw picked";
+    }
+    return "";
+}
+
+// The boxes of the entry arrays that a user can click and that are not the
+// ticket's own. In the ticket-complete state the parking boxes are left out:
+// a key there repeats the completion with the same result.
+std::vector<TextBox*> strayBoxes(const Form& f, const CheckingGame& g, int lines, Finished state) {
+    const int last = g.perLine * lines;
+    const bool complete = state == Finished::Complete;
+    std::vector<TextBox*> out;
+    for (const auto& c : f.controls()) {
+        auto* box = dynamic_cast<TextBox*>(c.get());
+        if (!box || !box->visible()) continue;
+        const int k = box->index();
+        const std::string& name = box->name();
+        bool stray = false;
+        if (name == "LineA" || name == "TxtStrike") {
+            stray = (k < 1 || k > last) && !(complete && !isPowerball(g) && k == last + 1);
+        } else if (name == "TxtPowerBall") {
+            stray = k > lines && !(complete && k == lines + 1);
+        } else if (name == "TxtPwrBallNumber") {
+            stray = k > 1 && !(complete && k == 2);
+        }
+        if (stray) out.push_back(box);
+    }
+    return out;
+}
+
+TEST_F(TicketFiles, AStrayKeyOutsideAFinishedTicketChangesNothing) {
+    // Draw 726 for the pick: another Lotto and Strike result.
+    put("726", "726\r\nX0102030405060708\r\nZ01020304\r\n");
+    const struct {
+        CheckingGame game;
+        int lines;
+        const char* powerballs;  // two digits: "&Yes"; one field per line: "&No"
+        Finished state;
+        const char* named;  // a box that must be among those tried
+    } cases[] = {
+        {lottoGame, 4, "", Finished::Complete, "LineA(0)"},
+        {lottoGame, 4, "", Finished::Saved, "LineA(88)"},
+        {lottoGame, 4, "", Finished::Results, "LineA(0)"},
+        {lottoGame, 4, "", Finished::PickedAfterComplete, "LineA(25)"},
+        {lottoGame, 4, "", Finished::Opened, "LineA(85)"},
+        {lottoGame, 14, "", Finished::Complete, "LineA(88)"},
+        {lottoGame, 14, "", Finished::Saved, "LineA(85)"},
+        {lottoGame, 14, "", Finished::OpenedResults, "LineA(0)"},
+        {strikeGame, 1, "", Finished::Saved, "TxtStrike(5)"},
+        {strikeGame, 12, "", Finished::Results, "TxtStrike(49)"},
+        {strikeGame, 12, "", Finished::PickedAfterComplete, "TxtStrike(49)"},
+        {powerballGame, 4, "05", Finished::Complete, "TxtPowerBall(17)"},
+        {powerballGame, 4, "05060708", Finished::Complete, "LineA(88)"},
+        {powerballGame, 4, "05", Finished::Saved, "LineA(88)"},
+        {powerballGame, 4, "05060708", Finished::Saved, "TxtPowerBall(17)"},
+        {powerballGame, 4, "05", Finished::Results, "TxtPowerBall(17)"},
+        {powerballGame, 4, "05060708", Finished::PickedAfterComplete, "TxtPowerBall(5)"},
+        {powerballGame, 4, "05", Finished::Opened, "TxtPwrBallNumber(3)"},
+        {powerballGame, 14, "05", Finished::Saved, "LineA(88)"},
+        {powerballGame, 14, "0506070801020304050607080102", Finished::Saved, "TxtPowerBall(15)"},
+        {powerballGame, 14, "05", Finished::Complete, "TxtPwrBallNumber(4)"},
+        {powerballGame, 14, "0506070801020304050607080102", Finished::Results, "TxtPowerBall(15)"},
+    };
+    for (const auto& c : cases) {
+        const CheckingGame& g = c.game;
+        std::ostringstream what;
+        what << g.name << ' ' << c.lines << " lines" << (isPowerball(g) ? std::string(", Powerball ") + c.powerballs : "")
+             << ", " << nameOf(c.state);
+        SCOPED_TRACE(what.str());
+
+        // Four Lotto or Powerball lines that win, so that the result grid has marks to keep.
+        typeTicket(g, c.lines, g.perLine == 6 && c.lines == 4 ? fourLines : plainTicket(g, c.lines), c.powerballs);
+        switch (c.state) {
+            case Finished::Complete: break;
+            case Finished::Saved: save({"3"}); break;
+            case Finished::Results: ui.click("CmdShowResults"); break;
+            case Finished::PickedAfterComplete: ui.pick("List1", "726"); break;
+            case Finished::Opened:
+            case Finished::OpenedResults:
+                save({"3"});
+                savedMode(g);
+                openTicket(g.prefix + std::string("3"));
+                if (c.state == Finished::OpenedResults) ui.click("CmdShowResults");
+                break;
+        }
+        ASSERT_EQ(ui.messages(), Texts{});
+        const Texts before = look(ui.form());
+        const auto files = snapshot();
+        const CheckingData was = data(g);
+
+        Texts tried;
+        for (TextBox* box : strayBoxes(ui.form(), g, c.lines, c.state)) {
+            tried.push_back(box->id());
+            for (const char* key : {"0", "5", " ", "9"}) {
+                SCOPED_TRACE(box->id() + " '" + key + "'");
+                ui.click(box->name(), box->index());
+                ui.type(key);
+                EXPECT_EQ(ui.messages(), Texts{});
+                EXPECT_EQ(look(ui.form()), before);
+            }
+        }
+        EXPECT_NE(std::find(tried.begin(), tried.end(), c.named), tried.end()) << c.named << " was not tried";
+        EXPECT_EQ(snapshot(), files);
+        EXPECT_EQ(data(g).TicketNums, was.TicketNums);
+        EXPECT_EQ(data(g).DivCount, was.DivCount);
+        EXPECT_EQ(data(g).PwrBallDivCount, was.PwrBallDivCount);
+        EXPECT_EQ(data(g).StrikeCount, was.StrikeCount);
+        EXPECT_EQ(data(g).PowerBallNums, was.PowerBallNums);
+    }
 }
 
 // ---- Deleting ------------------------------------------------------------------

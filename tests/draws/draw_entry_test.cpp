@@ -141,6 +141,7 @@ TEST_F(EnteringADraw, LottoWarningsEmptyTheBoxInErrorAndKeepTheBallColours) {
         {"00", "051200", userText::range1To40, 3},
         {"41 at its second digit", "0541", userText::range1To40, 2},
         {"Powerball above 40", "0512192331400741", userText::range1To40, 8},
+        {"bonus above 40", "05121923314041", userText::range1To40, 7},
     };
     for (const WarningCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,8 +163,15 @@ TEST_F(EnteringADraw, LottoWarningsEmptyTheBoxInErrorAndKeepTheBallColours) {
         EXPECT_EQ(d.text("TxtDrawnNumbers", c.box), " ");
         EXPECT_EQ(d.focus(), "TxtDrawnNumbers(" + std::to_string(c.box) + ")");
         EXPECT_EQ(d.text("TxtDrawnNumbers", 1), "05 ");
-        EXPECT_EQ(d.box("TxtDrawnNumbers", 7).back, colors::blue);
+        // A warned bonus box is white and empty until its number is typed again.
+        EXPECT_EQ(d.box("TxtDrawnNumbers", 7).back, c.box == 7 ? colors::white : colors::blue);
         EXPECT_EQ(d.box("TxtDrawnNumbers", 8).back, colors::green);
+        if (c.box == 7) {
+            d.type("0");
+            EXPECT_EQ(d.box("TxtDrawnNumbers", 7).back, colors::white);
+            d.type("7");
+            EXPECT_EQ(d.box("TxtDrawnNumbers", 7).back, colors::blue);
+        }
     }
 }
 

@@ -46,6 +46,17 @@ inline std::string plainTicket(const CheckingGame& g, int lines) {
     return keys;
 }
 
+// A ten-line Powerball ticket file that wins all ten prize rows against draw
+// 725: each division twice, with the drawn Powerball 04 and without it.
+inline std::string tenPowerballRowsTicket(const std::string& name) {
+    const std::string lines = "030917223038030917223038"  // six
+                              "030911172230030911172230"  // five and the bonus
+                              "030917223040030917223040"  // five
+                              "030917223940030917223940"  // four
+                              "030911173940030911173940";  // three and the bonus
+    return " 10 \r\n" + name + "\r\n " + lines + "\r\n04050405040504050405\r\n";
+}
+
 // Every test in a fresh folder holding draw 725 as current.
 class CheckingSession : public TempFolder {
 protected:
