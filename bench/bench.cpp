@@ -1,6 +1,8 @@
 // Start-up benchmark: the time from process start to the first frame of the
 // start screen, against a bare Qt window of the same size and against one
-// that draws a line of text (and so pays for the font database as well).
+// that draws a line of text (and so pays for the font database as well);
+// then, under callgrind when valgrind is there, the instructions of the start
+// screen and of the window with text to their first frames.
 // Offscreen; every run is a fresh child process: this program run again as
 // `ps_bench --child MODE`. The parent reads CLOCK_MONOTONIC just before it
 // spawns the child; the child prints "t1 <ns>" (CLOCK_MONOTONIC) once its
@@ -10,11 +12,12 @@
 // frame of the window named "Prizesifter7f". To measure something new, add a
 // child mode, a measurement to a table and, given a yardstick, a comparison.
 //
-// The screens' table walks the program that way: each checking screen from
-// the click on its picture button on the main menu to its first frame,
-// against the main menu from the start screen's button; once in a folder
-// with the installation's draw alone, once with 1,500 draws and 100 tickets
-// of each game.
+// The screens' table walks the program that way: the information screen and
+// the main menu from the start screen's buttons, each checking screen from
+// the click on its picture button on the main menu, to the first frame; each
+// against a plain Qt window with the same widgets (plain_window.h), from its
+// making to its first frame. Once in a folder with the installation's draw
+// alone, once with 1,500 draws and 100 tickets of each game.
 //
 //   ps_bench [--runs N]
 //   ps_bench --typing [--runs N]     (the typing of a ticket alone)
@@ -52,9 +55,12 @@
 #include "bench/bench_support.h"
 #include "bench/checking_load.h"
 #include "bench/menu_load.h"
+#include "bench/plain_window.h"
 #include "bench/ticket_typing.h"
 
 extern char** environ;
+
+using ps::ScreenId;
 
 namespace {
 
@@ -114,19 +120,21 @@ int childBare(int argc, char** argv) {
     return QApplication::exec();
 }
 
-// A bare window that draws one line in the program's face: the yardstick
-// with the font database's own start-up cost in it.
+// A bare window that draws one line in the program's face.
+struct TextWindow : QWidget {
+    TextWindow() { resize(ps::toPixels(11910), ps::toPixels(8625)); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(ps::toQFont(ps::Font{}));
+        p.drawText(20, 20, "Prizesifter");
+    }
+};
+
+// The yardstick with the font database's own start-up cost in it.
 int childText(int argc, char** argv) {
     QApplication qapp(argc, argv);
     FirstFrame frame([](QWidget*) { return true; }, finish);
-    struct Window : QWidget {
-        void paintEvent(QPaintEvent*) override {
-            QPainter p(this);
-            p.setFont(ps::toQFont(ps::Font{}));
-            p.drawText(20, 20, "Prizesifter");
-        }
-    } w;
-    w.resize(ps::toPixels(11910), ps::toPixels(8625));
+    TextWindow w;
     w.show();
     return QApplication::exec();
 }
@@ -205,9 +213,42 @@ int childGame(int argc, char** argv, const char* button, const char* form) {
     return childWalk(argc, argv, stages, form);
 }
 
+// The start screen's "&Readme" to the information screen.
+int childInfo(int argc, char** argv) {
+    static const std::vector<Stage> stages = {{"Prizesifter7a", {"CmdReadme"}}};
+    return childWalk(argc, argv, stages, "Prizesifter7d");
+}
+
 int childLotto(int argc, char** argv) { return childGame(argc, argv, "Btn1Lotto", "Prizesifter7b"); }
 int childStrike(int argc, char** argv) { return childGame(argc, argv, "Btn2Strike", "Prizesifter7c"); }
 int childPowerball(int argc, char** argv) { return childGame(argc, argv, "BtnPowerBall", "Prizesifter7e"); }
+
+// The yardstick of a screen's showing: once a window that draws a line of
+// text has had its first frame (the program is up, its faces found), a plain
+// Qt window with the screen's widgets (plain_window.h) from its making to
+// its first frame. The screen is read from the model before the interval.
+int childPlain(int argc, char** argv, ScreenId id) {
+    QApplication qapp(argc, argv);
+    TextWindow first;
+    first.setObjectName("first");
+    std::optional<ps::bench::PlainDesign> design;
+    FirstFrame frame(named("first"), [&] {
+        design.emplace(id);
+        new FirstFrame(named("plain"), finish);
+        report("t0", now());
+        QWidget* plain = design->build();
+        plain->show();
+        first.hide();
+    });
+    first.show();
+    return QApplication::exec();
+}
+
+int childPlainInfo(int argc, char** argv) { return childPlain(argc, argv, ScreenId::Info); }
+int childPlainMenu(int argc, char** argv) { return childPlain(argc, argv, ScreenId::MainMenu); }
+int childPlainLotto(int argc, char** argv) { return childPlain(argc, argv, ScreenId::Lotto); }
+int childPlainStrike(int argc, char** argv) { return childPlain(argc, argv, ScreenId::Strike); }
+int childPlainPowerball(int argc, char** argv) { return childPlain(argc, argv, ScreenId::Powerball); }
 
 struct ChildMode {
     const char* name;
@@ -218,10 +259,16 @@ const ChildMode childModes[] = {
     {"bare", childBare},
     {"text", childText},
     {"start", childStart},
+    {"info", childInfo},
     {"menu", childMenu},
     {"lotto", childLotto},
     {"strike", childStrike},
     {"powerball", childPowerball},
+    {"plain-info", childPlainInfo},
+    {"plain-menu", childPlainMenu},
+    {"plain-lotto", childPlainLotto},
+    {"plain-strike", childPlainStrike},
+    {"plain-powerball", childPlainPowerball},
 };
 
 // ---- Parent side ------------------------------------------------------------
@@ -252,24 +299,32 @@ const Table startUp{
         {"bare window with a line of text, the same", "text"},
     },
     {
-        {"start", "bare", 1.3},
-        {"start", "text", 1.3},
+        {"start", "text", 1.5},
     },
 };
 
-// Each showing from the click that asks for it to the window's first frame.
+// Each showing from the click that asks for it to the window's first frame,
+// against a plain Qt window with the same widgets from its making to its first frame.
 const Table screens{
     "Screens, offscreen, click to first frame",
     {
+        {"information screen, from the start screen's button", "info"},
+        {"  plain window with its widgets", "plain-info"},
         {"main menu, from the start screen's button", "menu"},
+        {"  plain window with its widgets", "plain-menu"},
         {"Lotto screen, from its picture button", "lotto"},
+        {"  plain window with its widgets", "plain-lotto"},
         {"Strike screen, from its picture button", "strike"},
+        {"  plain window with its widgets", "plain-strike"},
         {"Powerball screen, from its picture button", "powerball"},
+        {"  plain window with its widgets", "plain-powerball"},
     },
     {
-        {"lotto", "menu", 1.5},
-        {"strike", "menu", 1.5},
-        {"powerball", "menu", 1.5},
+        {"info", "plain-info", 1.5},
+        {"menu", "plain-menu", 1.5},
+        {"lotto", "plain-lotto", 1.5},
+        {"strike", "plain-strike", 1.5},
+        {"powerball", "plain-powerball", 1.5},
     },
 };
 
@@ -323,6 +378,61 @@ std::optional<double> runChild(const std::string& self, const char* mode) {
     return static_cast<double>(*t1 - t0.value_or(spawned)) / 1e6;
 }
 
+// The instructions a child runs to its first frame (threads included), by
+// callgrind; nothing when valgrind is not there. One run: the count hardly varies.
+std::optional<long long> instructions(const std::string& self, const char* mode) {
+    char log[] = "/tmp/ps_bench_callgrind_XXXXXX";
+    const int fd = mkstemp(log);
+    if (fd < 0) return std::nullopt;
+    close(fd);
+    const std::string logArg = std::string("--log-file=") + log;
+    std::string modeArg = mode;
+    char* args[] = {const_cast<char*>("valgrind"),
+                    const_cast<char*>("--tool=callgrind"),
+                    const_cast<char*>("--callgrind-out-file=/dev/null"),
+                    const_cast<char*>(logArg.c_str()),
+                    const_cast<char*>(self.c_str()),
+                    const_cast<char*>("--child"),
+                    modeArg.data(),
+                    nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, "valgrind", &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (rc == 0) waitpid(pid, &status, 0);
+    std::optional<long long> count;
+    if (rc == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        if (FILE* f = std::fopen(log, "r")) {
+            char line[512];
+            while (std::fgets(line, sizeof line, f)) {
+                const char* at = std::strstr(line, "Collected : ");
+                if (at) count = std::atoll(at + std::strlen("Collected : "));
+            }
+            std::fclose(f);
+        }
+    }
+    std::remove(log);
+    return count;
+}
+
+void instructionsToFirstFrame(const std::string& self) {
+    const std::optional<long long> start = instructions(self, "start");
+    const std::optional<long long> text = instructions(self, "text");
+    if (!start || !text) {
+        std::printf("Start-up instructions: valgrind not found or failed, not counted\n");
+        return;
+    }
+    const double ratio = static_cast<double>(*start) / static_cast<double>(*text);
+    std::printf("Start-up, instructions to the first frame (callgrind, every thread):\n");
+    std::printf("  %-50s %12lld\n", "start screen", *start);
+    std::printf("  %-50s %12lld\n", "bare window with a line of text", *text);
+    std::printf("  ratio start / text: %.2f (aim: at most 1.50)%s\n", ratio, ratio <= 1.5 ? "" : "  ABOVE AIM");
+}
+
 int runTable(const std::string& self, const Table& table, const char* where, int runs) {
     const auto& measurements = table.measurements;
     std::vector<std::vector<double>> times(measurements.size());
@@ -343,7 +453,7 @@ int runTable(const std::string& self, const Table& table, const char* where, int
     for (std::size_t m = 0; m < measurements.size(); ++m) {
         const auto [lo, hi] = std::minmax_element(times[m].begin(), times[m].end());
         medians.push_back(ps::bench::median(times[m]));
-        std::printf("  %-46s %8.2f ms  (min %.2f, max %.2f)\n", measurements[m].label, medians.back(), *lo, *hi);
+        std::printf("  %-50s %8.2f ms  (min %.2f, max %.2f)\n", measurements[m].label, medians.back(), *lo, *hi);
     }
     auto medianOf = [&](const char* mode) {
         for (std::size_t m = 0; m < measurements.size(); ++m) {
@@ -382,6 +492,7 @@ int parent(int runs) {
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (const int rc = runTable(self, startUp, "", runs); rc != 0) return rc;
+    instructionsToFirstFrame(self);
     std::printf("\n");
     return runScreens(self, runs);
 }

@@ -5,8 +5,10 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,26 @@ inline double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Medians of the works, run in turns so that a slow spell of the machine
+// falls on all of them alike.
+template <std::size_t N>
+inline std::array<double, N> mediansUs(int runs, const std::array<std::function<void()>, N>& works) {
+    std::array<std::vector<double>, N> t;
+    for (int i = -3; i < runs; ++i) {  // a few warm-up rounds first
+        for (std::size_t w = 0; w < N; ++w) {
+            const std::int64_t t0 = nowNs();
+            works[w]();
+            if (i >= 0) t[w].push_back(static_cast<double>(nowNs() - t0) / 1000.0);
+        }
+    }
+    std::array<double, N> out{};
+    for (std::size_t w = 0; w < N; ++w) {
+        std::sort(t[w].begin(), t[w].end());
+        out[w] = t[w][t[w].size() / 2];
+    }
+    return out;
 }
 
 // A fresh data folder, current while it lives, holding what an installation

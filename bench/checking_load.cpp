@@ -32,26 +32,6 @@ namespace ps::bench {
 
 namespace {
 
-// Medians of the works, run in turns so that a slow spell of the machine
-// falls on all of them alike.
-template <std::size_t N>
-std::array<double, N> mediansUs(int runs, const std::array<std::function<void()>, N>& works) {
-    std::array<std::vector<double>, N> t;
-    for (int i = -3; i < runs; ++i) {  // a few warm-up rounds first
-        for (std::size_t w = 0; w < N; ++w) {
-            const std::int64_t t0 = nowNs();
-            works[w]();
-            if (i >= 0) t[w].push_back(static_cast<double>(nowNs() - t0) / 1000.0);
-        }
-    }
-    std::array<double, N> out{};
-    for (std::size_t w = 0; w < N; ++w) {
-        std::sort(t[w].begin(), t[w].end());
-        out[w] = t[w][t[w].size() / 2];
-    }
-    return out;
-}
-
 struct Game {
     const char* label;
     ScreenId id;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,19 +35,6 @@ std::vector<std::string> probedNames() {
     return names;
 }
 
-template <class F>
-double medianUs(int runs, F&& work) {
-    std::vector<double> t;
-    for (int i = -3; i < runs; ++i) {  // a few warm-up rounds first
-        const std::int64_t t0 = nowNs();
-        work();
-        const double us = static_cast<double>(nowNs() - t0) / 1000.0;
-        if (i >= 0) t.push_back(us);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
 struct Row {
     double menu = 0, stats = 0;
 };
@@ -57,16 +45,20 @@ Row measure(int runs) {
     App app(dialogs);
     MainMenu& menu = app.screen<MainMenu>();
     Row row;
-    row.menu = medianUs(runs, [&] {
+    volatile int found = 0;
+    const std::function<void()> showMenu = [&] {
         app.show(menu);
         app.close(menu);
         app.collect();
-    });
-    volatile int found = 0;
-    row.stats = medianUs(runs, [&] {
+    };
+    const std::function<void()> probe = [&] {
         struct stat st {};
         for (const std::string& n : names) found = found + (::stat(n.c_str(), &st) == 0);
-    });
+    };
+    // In turns, so that a slow spell of the machine falls on both alike.
+    const auto [menuUs, statsUs] = mediansUs<2>(runs, {showMenu, probe});
+    row.menu = menuUs;
+    row.stats = statsUs;
     return row;
 }
 

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <map>
@@ -269,7 +270,23 @@ QString cacheKey(const std::string& name, QSize size, qreal dpr) {
     return QStringLiteral("ps:%1:%2x%3@%4").arg(QString::fromStdString(name)).arg(size.width()).arg(size.height()).arg(dpr);
 }
 
+std::atomic<int> drawn{0};
+
+// Constant-initialized, so built programs may register theirs before main().
+const BuiltPicture* builtPictures = nullptr;
+std::size_t builtCount = 0;
+
+const BuiltPicture* built(const std::string& name, QSize size, qreal dpr) {
+    if (dpr != 1.0) return nullptr;
+    for (std::size_t i = 0; i < builtCount; ++i) {
+        const BuiltPicture& b = builtPictures[i];
+        if (b.width == size.width() && b.height == size.height() && which(b.name) == which(name)) return &b;
+    }
+    return nullptr;
+}
+
 QImage render(const std::string& name, QSize size, qreal dpr) {
+    ++drawn;
     QImage img(QSize(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr))),
                QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
@@ -300,7 +317,9 @@ public:
             if (r.size.isEmpty() || !hasPicture(r.name)) continue;
             const qreal dpr = r.devicePixelRatio > 0 ? r.devicePixelRatio : 1.0;
             const QString key = cacheKey(r.name, r.size, dpr);
-            if (slots_.count(key)) continue;
+            // Built, or drawn already this run: never drawn again.
+            QPixmap drawnAlready;
+            if (slots_.count(key) || built(r.name, r.size, dpr) || QPixmapCache::find(key, &drawnAlready)) continue;
             slots_[key];
             jobs.push_back({key, {r.name, r.size, dpr}});
         }
@@ -382,10 +401,26 @@ QPixmap picture(const std::string& name, QSize size, qreal devicePixelRatio) {
     const QString key = cacheKey(name, size, dpr);
     QPixmap pm;
     if (QPixmapCache::find(key, &pm)) return pm;
-    std::optional<QImage> img = Prepared::instance().take(key);
-    pm = QPixmap::fromImage(img ? std::move(*img) : render(name, size, dpr));
+    if (const BuiltPicture* b = built(name, size, dpr)) {
+        pm = QPixmap::fromImage(
+            QImage(b->pixels, b->width, b->height, b->width * 4, QImage::Format_ARGB32_Premultiplied));
+    } else {
+        std::optional<QImage> img = Prepared::instance().take(key);
+        pm = QPixmap::fromImage(img ? std::move(*img) : render(name, size, dpr));
+    }
     QPixmapCache::insert(key, pm);
     return pm;
+}
+
+QImage drawnPicture(const std::string& name, QSize size, qreal devicePixelRatio) {
+    return render(name, size, devicePixelRatio > 0 ? devicePixelRatio : 1.0);
+}
+
+int picturesDrawn() { return drawn; }
+
+void setBuiltPictures(const BuiltPicture* pictures, std::size_t count) {
+    builtPictures = pictures;
+    builtCount = count;
 }
 
 void preparePictures(const std::vector<PictureRequest>& requests) { Prepared::instance().add(requests); }

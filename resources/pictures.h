@@ -4,10 +4,12 @@
 // "coins", "powerball", "lotto", "strike", "maillink", "weblink", "icon".
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,21 @@ void drawPicture(QPainter& p, const std::string& name, const QRectF& r);
 QPixmap picture(const std::string& name, QSize size, qreal devicePixelRatio = 1.0);
 // An icon that draws itself at every size asked for ("icon").
 QIcon pictureIcon(const std::string& name);
+// The named picture drawn afresh at `size`, as picture() would first draw it.
+QImage drawnPicture(const std::string& name, QSize size, qreal devicePixelRatio = 1.0);
+// How many pictures this process has drawn so far; built ones are not drawn.
+int picturesDrawn();
+
+// Pictures drawn by this code when the program was built, at the sizes its
+// screens show them (one device pixel a pixel), so that showing a screen only
+// places them: premultiplied ARGB32 pixels, rows packed. Built programs
+// register theirs before main(); picture() takes them from there.
+struct BuiltPicture {
+    const char* name;
+    int width, height;
+    const unsigned char* pixels;
+};
+void setBuiltPictures(const BuiltPicture* pictures, std::size_t count);
 
 // Pictures a window is about to show. They are drawn on a worker thread,
 // which first looks up the installed faces, while the window is being made;

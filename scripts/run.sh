@@ -5,6 +5,7 @@
 # has one is left exactly as it is.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-"$top/scripts/setup.sh"
+# A configured build folder means the packages were there: set up only once.
+[ -e "$top/build/build.ninja" ] || "$top/scripts/setup.sh"
 "$top/scripts/build.sh" prizesifter
 PRIZESIFTER="$top/build/prizesifter" exec "$top/resources/prizesifter-launch" "${1:-$top/data}"

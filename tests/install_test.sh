@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The install tree: the program, its launcher, the desktop entry, the metainfo
-# and the icons in their standard places, the metadata valid.
+# and the icons in their standard places, the metadata valid. Installed after
+# building the program alone, as scripts/run.sh builds it.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
+rm -f "$build/resources/org.example.Prizesifter.png"
+cmake --build "$build" --target prizesifter >/dev/null
 cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.example.Prizesifter
 for f in bin/prizesifter bin/prizesifter-launch share/applications/$id.desktop share/metainfo/$id.metainfo.xml \

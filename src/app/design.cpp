@@ -1,5 +1,7 @@
 #include "app/design.h"
 
+#include <utility>
+
 namespace ps {
 
 namespace {
@@ -29,6 +31,37 @@ Label& label(Form& f, const std::string& name, const Place& p, const std::string
     l.caption = caption;
     l.back = back;
     return l;
+}
+
+Label& decoration(Form& f, const std::string& name, const Place& p, Color back, const std::string& caption) {
+    Label& l = label(f, name, p, caption, back);
+    l.accessible.decorative = true;
+    return l;
+}
+
+void nameGrid(const ControlArray<TextBox>& boxes, int perLine, std::string_view rowLetters, const std::string& what,
+              const ControlArray<TextBox>* letters, bool entry) {
+    for (int r = 0; r < static_cast<int>(rowLetters.size()); ++r) {
+        const std::string row = what + " " + rowLetters[static_cast<std::size_t>(r)] + ", number ";
+        for (int c = 0; c < perLine; ++c) {
+            const int k = perLine * r + c + 1;
+            if (!boxes.has(k)) continue;
+            Control::Accessible& a = boxes(k).accessible;
+            a.name = row + std::to_string(c + 1);
+            a.entry = entry;
+            if (letters && letters->has(r + 1)) a.label = &(*letters)(r + 1);
+        }
+    }
+}
+
+void nameDrawBoxes(const ControlArray<TextBox>& boxes, int mainNumbers, const std::string& number,
+                   const std::string& bonus, const std::string& powerball, bool entry) {
+    for (const auto& [k, box] : boxes.items()) {
+        std::string name = k <= mainNumbers ? number + " " + std::to_string(k) : k == 7 ? bonus : k == 8 ? powerball : "";
+        if (name.empty()) continue;  // a parking or spare box
+        box->accessible.name = std::move(name);
+        box->accessible.entry = entry;
+    }
 }
 
 TextBox& displayBox(Form& f, const std::string& name, int index, const Place& p, const std::string& text) {
@@ -97,6 +130,7 @@ void sampleTicket(Form& f, int lettersLeft, int boxesLeft, int top, const std::s
             lines.set(6 * r + c + 1, &t);
         }
     }
+    nameGrid(lines, 6, "ABCDE", "Line", &letters, false);
 }
 
 }  // namespace ps

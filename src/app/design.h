@@ -4,6 +4,7 @@
 // it what it is; a screen sets whatever else is its own on the control returned.
 
 #include <string>
+#include <string_view>
 
 #include "app/form.h"
 
@@ -26,6 +27,23 @@ void setUpWindow(Form& f, int clientWidth, int clientHeight, bool sizable);
 
 Label& label(Form& f, const std::string& name, const Place& p, const std::string& caption = {},
              Color back = colors::buttonFace);
+
+// A captionless label that only colours its place (a shadow, a card, a strip):
+// a screen reader is not told of it.
+Label& decoration(Form& f, const std::string& name, const Place& p, Color back, const std::string& caption = {});
+
+// Names a grid's boxes for a screen reader: box perLine * r + c + 1 is
+// "<what> <letter>, number <c + 1>", the letter rowLetters[r], and is
+// labelled by its row's letter box where `letters` has one. `entry` marks
+// boxes the user types into.
+void nameGrid(const ControlArray<TextBox>& boxes, int perLine, std::string_view rowLetters, const std::string& what,
+              const ControlArray<TextBox>* letters, bool entry);
+
+// Names the boxes of a draw's numbers: "<what> 1" and on for the main numbers,
+// then "<what's bonus>" and "<Powerball>" for boxes 7 and 8 where they are:
+// "Drawn number 1" ... "Drawn bonus number", "Drawn Powerball number".
+void nameDrawBoxes(const ControlArray<TextBox>& boxes, int mainNumbers, const std::string& number,
+                   const std::string& bonus, const std::string& powerball, bool entry);
 
 // A text box that only shows what the program puts in it: bordered, no tab
 // stop, holding `text` (one blank, an empty box, unless given).

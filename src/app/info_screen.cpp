@@ -48,7 +48,7 @@ void InfoScreen::build(Form& f) {
     welcome.transparent = true;
 
     // The white panel first: the texts lie on it.
-    label(f, "Label1", {1485, 1920, 8700, 4575}, {}, colors::white).border = Border::Single;
+    decoration(f, "Label1", {1485, 1920, 8700, 4575}, colors::white).border = Border::Single;
     Label& instructions = heading(f, "Label7", {1680, 2040, 1215, 225}, "Instructions");
     instructions.font.size = 9.75;
     instructions.font.bold = true;

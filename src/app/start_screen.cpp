@@ -8,9 +8,9 @@ void StartScreen::build(Form& f) {
     setUpWindow(f, 11910, 8625, false);
 
     // The sample ticket on its card, shadows first so that the card lies over them.
-    label(f, "Label7", {720, 1080, 105, 5775}, {}, colors::grey);
-    label(f, "Label8", {705, 6780, 3150, 105}, {}, colors::grey);
-    label(f, "Label3", {820, 840, 3240, 5925}, " ", colors::lightYellow);
+    decoration(f, "Label7", {720, 1080, 105, 5775}, colors::grey);
+    decoration(f, "Label8", {705, 6780, 3150, 105}, colors::grey);
+    decoration(f, "Label3", {820, 840, 3240, 5925}, colors::lightYellow, " ");
     document(f, "OLE5", {870, 900, 3135, 675}, "logo");
     document(f, "OLE6", {3795, 900, 165, 225}, "mark");
     document(f, "OLE7", {3810, 915, 165, 225}, "mark");

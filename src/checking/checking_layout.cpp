@@ -304,11 +304,13 @@ TextBox& cell(Form& f, const std::string& name, int index, const Place& p, const
     return t;
 }
 
-// A flat box at the bottom edge or under the grid, for parking and covering.
+// A flat box at the bottom edge or under the grid, for parking and covering:
+// it holds nothing a screen reader should read.
 TextBox& spareBox(Form& f, const std::string& name, int index, const Place& p, Color back, bool visible) {
     TextBox& t = cell(f, name, index, p);
     t.back = back;
     t.setVisible(visible);
+    t.accessible.decorative = true;
     return t;
 }
 
@@ -368,12 +370,12 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     setUpWindow(f, 11880, 8595, true);
 
     // Frame and decoration. Strips first, so that the panels lie over them.
-    label(f, "Label7", g.leftStrip, {}, colors::grey);
-    label(f, "Label8", g.leftFloor, {}, colors::grey);
-    label(f, "Label4", g.rightStrip, {}, colors::grey);
-    label(f, "Label5", g.rightFloor, {}, colors::grey);
-    label(f, "Label1", g.leftPanel, " ", colors::lightYellow);
-    label(f, "Label2", g.rightPanel, " ", colors::lightYellow);
+    decoration(f, "Label7", g.leftStrip, colors::grey);
+    decoration(f, "Label8", g.leftFloor, colors::grey);
+    decoration(f, "Label4", g.rightStrip, colors::grey);
+    decoration(f, "Label5", g.rightFloor, colors::grey);
+    decoration(f, "Label1", g.leftPanel, colors::lightYellow, " ");
+    decoration(f, "Label2", g.rightPanel, colors::lightYellow, " ");
     // Logos and marks sit in containers with a blue back.
     document(f, "OLE5", g.leftLogo, "logo").back = colors::blue;
     document(f, "OLE6", g.leftMark, "mark").back = colors::blue;
@@ -449,6 +451,9 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
             c.boxes.set(k, &t);
         }
     }
+    const std::string_view letters = lineLetters.substr(0, static_cast<std::size_t>(rules.game.maxLines));
+    nameGrid(c.boxes, rules.game.perLine, letters, "Line", &c.TextATxt, true);
+    nameGrid(c.IntResult, rules.game.perLine, letters, "Result line", &c.TextBTxt, false);
     for (const SpareBox& s : g.spares) {
         TextBox& t = spareBox(f, g.boxName, s.index, s.place, s.back, s.visible);
         t.font.size = g.boxFont;
@@ -476,6 +481,12 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
             result.font.bold = true;
             result.align = Align::Center;
             c.TxtPwrBall.set(r + 1, &result);
+            const std::string line = std::string(", line ") + lineLetter(r + 1);
+            entry.accessible.name = "Powerball number" + line;
+            entry.accessible.label = &c.TextATxt(r + 1);
+            entry.accessible.entry = true;
+            result.accessible.name = "Result Powerball number" + line;
+            result.accessible.label = &c.TextBTxt(r + 1);
         }
         for (int k : {15, 16}) {
             TextBox& t = spareBox(f, "TxtPowerBall", k, {360 + 240 * (k - 15), 8205, 250, 285}, colors::lightGrey,
@@ -497,6 +508,8 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
         single.align = Align::Center;
         single.tabStop = true;
         single.setVisible(false);
+        single.accessible.name = "Powerball number for all lines";
+        single.accessible.entry = true;
         c.TxtPwrBallNumber.set(1, &single);
         for (int k = 2; k <= 4; ++k) {
             TextBox& t = spareBox(f, "TxtPwrBallNumber", k, {840 + 240 * (k - 2), 8205, 250, 285}, colors::lightGrey,
@@ -536,6 +549,9 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     };
     if (!strike) ball(7, g.bonus, colors::blue);
     if (powerball) ball(8, g.powerball, colors::green);
+    c.TxtDrawBox->accessible.name = "Current draw number";
+    nameDrawBoxes(c.drawn, plainDrawn, strike ? "Drawn Strike number" : "Drawn number", "Drawn bonus number",
+                  "Drawn Powerball number", false);
 
     // The lists' labels; the draw list stands at its saved-ticket place in the design.
     c.LblDrawsAvailable = &listLabel(f, "LblDrawsAvailable", {4980, 5850, 735, 375}, "Draws Entered");
@@ -569,6 +585,8 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     if (powerball) {
         c.BtnYes = &hidden(plainButton(f, "BtnYes", {5040, 7080, 800, 325}, "&Yes"));
         c.BtnNo = &hidden(plainButton(f, "BtnNo", {6000, 7080, 800, 325}, "&No"));
+        c.BtnYes->accessible.description = texts::samePowerballQuestion;
+        c.BtnNo->accessible.description = texts::samePowerballQuestion;
     }
     for (int n = std::max(rules.game.minLines, 1); n <= rules.game.maxLines; ++n) {
         const char letter = lineLetter(n);
@@ -605,6 +623,7 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     c.LblYouveWon->align = Align::Center;
     c.LblYouveWon->wordWrap = true;
     c.LblYouveWon->setVisible(false);
+    c.LblYouveWon->accessible.announced = true;
     const auto classes = rules.game.prizeClasses;
     for (std::size_t i = 0; i < classes.size(); ++i) {
         const PrizeClass& prize = classes[i];
@@ -618,6 +637,7 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
                          std::string(prize.designCaption));
         l.font = Font{"MS Sans Serif", 12, true, true};
         l.setVisible(false);
+        count.accessible.label = &l;
         c.rows[countBox] = {&count, &l};
     }
     c.ImgMoney = &picture(f, "ImgMoney", g.money, "banknotes");

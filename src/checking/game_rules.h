@@ -88,6 +88,7 @@ inline constexpr const char* savedTicketHint =
     "To check saved tickets  Click on the Draw Number and then the Ticket Number";
 inline constexpr const char* noSavedTickets = "There are no Saved Tickets";
 inline constexpr const char* noNumbers = "No numbers have been entered for this draw";
+inline constexpr const char* samePowerballQuestion = "Is the PowerBall number the same for all lines";
 }  // namespace texts
 
 }  // namespace ps

@@ -157,7 +157,7 @@ void PowerballScreen::completeTicket() {
     TextBox& question = *c.TxtNoofLines;
     question.left = 4360;
     question.width = 3300;
-    question.setText("Is the PowerBall number the same for all lines");
+    question.setText(texts::samePowerballQuestion);
     question.setVisible(true);
     c.BtnYes->top = 2000;
     c.BtnNo->top = 2000;

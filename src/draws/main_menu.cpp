@@ -44,12 +44,14 @@ TextBox& ballBox(TextBox& t, Color back) {
     return t;
 }
 
-// A parking or spare box of the draw entries: light grey, flat, locked.
+// A parking or spare box of the draw entries: light grey, flat, locked; it
+// holds nothing a screen reader should read.
 TextBox& parkingBox(Form& f, const std::string& name, int index, int left, int top, int width, int height) {
     TextBox& t = entryBox(f, name, index, left, top, width, height);
     t.back = colors::lightGrey;
     t.flat = true;
     t.locked = true;
+    t.accessible.decorative = true;
     return t;
 }
 
@@ -73,13 +75,13 @@ void MainMenu::build(Form& f) {
     title.border = Border::Single;
 
     // Shadows first, so that the panels lie over them.
-    label(f, "Label7", {120, 360, 90, 5790}, {}, colors::grey);
-    label(f, "Label8", {210, 6045, 2805, 105}, {}, colors::grey);
-    label(f, "Label4", {11700, 360, 90, 5790}, {}, colors::grey);
-    label(f, "Label5", {8895, 6045, 2805, 105}, {}, colors::grey);
+    decoration(f, "Label7", {120, 360, 90, 5790}, colors::grey);
+    decoration(f, "Label8", {210, 6045, 2805, 105}, colors::grey);
+    decoration(f, "Label4", {11700, 360, 90, 5790}, colors::grey);
+    decoration(f, "Label5", {8895, 6045, 2805, 105}, colors::grey);
 
     // Left panel: the sample ticket.
-    label(f, "Label1", {210, 120, 3000, 5925}, {}, colors::lightYellow);
+    decoration(f, "Label1", {210, 120, 3000, 5925}, colors::lightYellow);
     document(f, "OLE5", {255, 165, 2895, 675}, "logo");
     document(f, "OLE6", {2955, 165, 165, 225}, "mark");
     cardHeading(f, "Label3", 360, 960);
@@ -87,15 +89,20 @@ void MainMenu::build(Form& f) {
     picture(f, "Image1", {480, 4620, 2370, 1320}, "banknotes");
 
     // Right panel: an empty prize grid.
-    label(f, "Label2", {8692, 120, 3000, 5925}, {}, colors::lightYellow);
+    decoration(f, "Label2", {8692, 120, 3000, 5925}, colors::lightYellow);
     document(f, "OLE1", {8745, 165, 2895, 675}, "logo");
     document(f, "OLE2", {11445, 165, 165, 195}, "mark");
     TextBox& prizes = cell(f, "TxtLottoPrizes", -1, 8970, 1035, 2415, 285);
     prizes.font = Font{"Arial", 12, true};
     prizes.setText("LOTTO PRIZES");
+    ControlArray<TextBox> results;
     for (int r = 0; r < 14; ++r) {
-        for (int c = 0; c < 6; ++c) cell(f, "IntResult", 6 * r + c + 1, 9450 + 300 * c, 1500 + 255 * r, 300, 250);
+        for (int c = 0; c < 6; ++c) {
+            const int k = 6 * r + c + 1;
+            results.set(k, &cell(f, "IntResult", k, 9450 + 300 * c, 1500 + 255 * r, 300, 250));
+        }
     }
+    nameGrid(results, 6, "ABCDEFGHJKLMNO", "Result line", nullptr, false);
     picture(f, "Image3", {8970, 5280, 1050, 600}, "banknotes");
     picture(f, "Image4", {10290, 5280, 975, 615}, "coins");
 
@@ -226,6 +233,14 @@ void MainMenu::build(Form& f) {
                                                       BtnNo2}) {
         c->setVisible(false);
     }
+
+    // The number boxes as a screen reader names them.
+    TxtDrawBox->accessible.name = "Current draw number";
+    nameDrawBoxes(TxtDrawnNumbers2, 6, "Drawn number", "Drawn bonus number", "Drawn Powerball number", false);
+    nameDrawBoxes(TxtStrikeNumbers2, 4, "Drawn Strike number", {}, {}, false);
+    nameDrawBoxes(TxtDrawnNumbers, 6, "Number", "Bonus number", "Powerball number", true);
+    nameDrawBoxes(TxtStrikeNumbers, 4, "Strike number", {}, {}, true);
+    nameDrawBoxes(TxtDrawnNumeric, 6, "In numeric order, number", {}, {}, false);
 
     f.setTabOrder({BtnEnterLottoDrawNumbers, BtnEnterStrikeNumbers, BtnCheckTickets, BtnPowerBall, Btn1Lotto,
                    Btn2Strike, BtnCancel, BtnRestart, CmdEnd, BtnYes, BtnNo, BtnYes2, BtnNo2});

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,21 +82,49 @@ using Accessibility = QtFixture;
 
 TEST_F(Accessibility, EveryControlHasARoleANameAndItsStates) {
     Button *exit = nullptr, *fish = nullptr, *card = nullptr, *spare = nullptr;
-    Label* label = nullptr;
-    TextBox *drawBox = nullptr, *line = nullptr;
+    Label *label = nullptr, *shadow = nullptr, *verdict = nullptr;
+    TextBox *drawBox = nullptr, *line = nullptr, *letter = nullptr, *prizes = nullptr;
     ListBox* list = nullptr;
     Picture* notes = nullptr;
     DocumentBox* logo = nullptr;
+    int exits = 0;
     QWidget* w = open<ScreenA>([&](ScreenA&, Form& f) {
         f.caption = "Lotto Prizesifter";
+        shadow = &f.addLabel("Label7");
+        shadow->place(120, 360, 90, 5790);
+        shadow->accessible.decorative = true;
+        letter = &f.addTextBox("TextATxt", 1);
+        letter->place(450, 1500, 300, 250);
+        letter->setText("A.");
+        letter->locked = true;
+        letter->tabStop = false;
         line = &f.addTextBox("LineA", 1);
+        line->place(885, 1500, 300, 250);
         line->setText("05 ");
         line->tabStop = true;
+        line->accessible.name = "Line A, number 1";
+        line->accessible.label = letter;
+        line->accessible.entry = true;
+        // A typed box is locked, and still a number box.
+        TextBox& typed = f.addTextBox("LineA", 2);
+        typed.place(1185, 1500, 300, 250);
+        typed.locked = true;
+        typed.tabStop = false;
+        typed.accessible.name = "Line A, number 2";
+        typed.accessible.entry = true;
+        prizes = &f.addTextBox("TxtLottoPrizes");
+        prizes->setText("LOTTO PRIZES");
+        prizes->tabStop = false;
+        verdict = &f.addLabel("LblYouveWon");
+        verdict->accessible.announced = true;
+        verdict->setVisible(false);
         exit = &f.addButton("CmdEnd");
         exit->caption = "E&xit";
         exit->tooltip = "Exit Prizesifter";
+        exit->onClick = [&exits] { ++exits; };
         fish = &f.addButton("BtnFish");
         fish->caption = "Fish && &Chips";
+        fish->accessible.description = "Is the fish fresh";
         card = &f.addButton("Btn1Lotto");
         card->picture = "lotto";
         card->tooltip = "Click to start Lotto";
@@ -126,13 +155,17 @@ TEST_F(Accessibility, EveryControlHasARoleANameAndItsStates) {
         bool focused;
     };
     const Case cases[] = {
-        {line, QAccessible::EditableText, "05 ", false, false, true},
+        {letter, QAccessible::StaticText, "A.", true, false, false},
+        {line, QAccessible::EditableText, "Line A, number 1", false, false, true},
+        {form<ScreenA>().find("LineA", 2), QAccessible::EditableText, "Line A, number 2", true, false, false},
+        {prizes, QAccessible::EditableText, "LOTTO PRIZES", false, false, false},
+        {verdict, QAccessible::Notification, "", false, true, false},
         {exit, QAccessible::PushButton, "Exit", false, false, false},
         {fish, QAccessible::PushButton, "Fish & Chips", false, false, false},
         {card, QAccessible::PushButton, "Lotto", false, false, false},
         {spare, QAccessible::PushButton, "Spare", false, true, false},
         {label, QAccessible::StaticText, "Draws Entered", false, false, false},
-        {drawBox, QAccessible::EditableText, "725", true, false, false},
+        {drawBox, QAccessible::StaticText, "725", true, false, false},
         {list, QAccessible::List, "Draw Numbers", false, false, false},
         {notes, QAccessible::Graphic, "Banknotes", false, false, false},
         {logo, QAccessible::Graphic, "Prizesifter", false, false, false},
@@ -153,6 +186,22 @@ TEST_F(Accessibility, EveryControlHasARoleANameAndItsStates) {
     EXPECT_EQ(exitReader->text(QAccessible::Accelerator), "Alt+X");
     EXPECT_TRUE(exitReader->state().focusable);
     EXPECT_FALSE(reader(widget(*label))->state().focusable);
+    EXPECT_EQ(reader(widget(*fish))->text(QAccessible::Description), "Is the fish fresh");
+
+    // A number box: its text as text and value, labelled by its row's letter.
+    QAccessibleInterface* lineReader = reader(widget(*line));
+    EXPECT_EQ(lineReader->text(QAccessible::Value), "05 ");
+    ASSERT_NE(lineReader->textInterface(), nullptr);
+    EXPECT_EQ(lineReader->textInterface()->text(0, 3), "05 ");
+    EXPECT_EQ(lineReader->textInterface()->characterCount(), 3);
+    // (Each pair tells what the other control is to this one.)
+    const auto itsLabel = lineReader->relations(QAccessible::Label);
+    ASSERT_EQ(itsLabel.size(), 1);
+    EXPECT_EQ(itsLabel[0].first->object(), widget(*letter));
+    const auto labelled = reader(widget(*letter))->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled[0].first->object(), widget(*line));
+
 
     // The window goes by its caption and points at the control the model gave the focus.
     QAccessibleInterface* window = reader(w);
@@ -160,6 +209,14 @@ TEST_F(Accessibility, EveryControlHasARoleANameAndItsStates) {
     EXPECT_EQ(window->text(QAccessible::Name), "Lotto Prizesifter");
     ASSERT_NE(window->focusChild(), nullptr);
     EXPECT_EQ(window->focusChild()->object(), widget(*line));
+    // Its controls come in screen order, a row's letter before its boxes; a shadow is not among them.
+    std::vector<QObject*> children;
+    for (int i = 0; i < window->childCount(); ++i) children.push_back(window->child(i)->object());
+    EXPECT_EQ(std::count(children.begin(), children.end(), widget(*shadow)), 0);
+    const auto at = [&](Control* c) { return std::find(children.begin(), children.end(), widget(*c)) - children.begin(); };
+    EXPECT_LT(at(letter), at(line));
+    EXPECT_LT(at(line), at(form<ScreenA>().find("LineA", 2)));
+    EXPECT_EQ(window->indexOfChild(reader(widget(*line))), at(line));
 
     // A list's items are its children, the chosen one selected.
     QAccessibleInterface* listReader = reader(widget(*list));
@@ -180,13 +237,39 @@ TEST_F(Accessibility, EveryControlHasARoleANameAndItsStates) {
     drawBox->locked = false;
     drawBox->setText("726");
     spare->setVisible(true);
+    verdict->caption = "You have won a prize";
+    verdict->setVisible(true);
+    line->typeChar('7');
     host.syncAll();
+    EXPECT_EQ(reader(widget(*drawBox))->role(), QAccessible::EditableText);
+    EXPECT_EQ(reader(widget(*verdict))->text(QAccessible::Name), "You have won a prize");
+    EXPECT_EQ(reader(widget(*line))->text(QAccessible::Value), "705 ");
     EXPECT_FALSE(reader(widget(*drawBox))->state().readOnly);
     EXPECT_EQ(reader(widget(*drawBox))->text(QAccessible::Name), "726");
     if (Listener::hearing()) {
         EXPECT_TRUE(listener.heardOf(QAccessible::NameChanged, widget(*drawBox)));
+        EXPECT_TRUE(listener.heardOf(QAccessible::Alert, widget(*verdict)));
+        EXPECT_TRUE(listener.heardOf(QAccessible::TextInserted, widget(*line)));
+        EXPECT_FALSE(listener.heardOf(QAccessible::NameChanged, widget(*line)));
     }
     EXPECT_FALSE(reader(widget(*spare))->state().invisible);
+
+    // A button is pressed through its action, as a click presses it; the access key goes with it.
+    const QString pressAction = QAccessibleActionInterface::pressAction();
+    const QString focusAction = QAccessibleActionInterface::setFocusAction();
+    QAccessibleActionInterface* actions = exitReader->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), (QStringList{pressAction, focusAction}));
+    EXPECT_EQ(actions->keyBindingsForAction(pressAction), QStringList{"Alt+X"});
+    actions->doAction(pressAction);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(form<ScreenA>().focused(), exit);
+    // The focus action moves the model's focus; a label has no action.
+    reader(widget(*line))->actionInterface()->doAction(focusAction);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form<ScreenA>().focused(), line);
+    EXPECT_EQ(reader(widget(*label))->actionInterface()->actionNames(), QStringList{});
 }
 
 TEST_F(Accessibility, ScreenReaderFollowsTheModelsFocusMoves) {
@@ -295,7 +378,11 @@ TEST_F(Accessibility, StartScreenAndMainMenuReadOutTheirControls) {
         {"BtnCheckTickets", -1, QAccessible::PushButton, "Check Your Tickets"},
         {"CmdEnd", -1, QAccessible::PushButton, "Exit"},
         {"LblDraw", -1, QAccessible::StaticText, "Current Draw Number"},
-        {"TxtDrawBox", -1, QAccessible::EditableText, "725"},
+        {"TxtDrawBox", -1, QAccessible::EditableText, "Current draw number"},
+        {"TxtDrawnNumbers2", 7, QAccessible::EditableText, "Drawn bonus number"},
+        {"TxtDrawnNumbers", 1, QAccessible::EditableText, "Number 1"},
+        {"IntResult", 9, QAccessible::StaticText, "Result line B, number 3"},
+        {"LineA", 8, QAccessible::StaticText, "Line B, number 2"},
         {"List1", -1, QAccessible::List, "Draw Numbers"},
     };
     auto check = [&](ScreenId id, const auto& expected) {
@@ -362,7 +449,7 @@ TEST_F(Accessibility, ScreenReaderFollowsTheMainMenusDrawEntry) {
     if (Listener::hearing()) {
         EXPECT_EQ(listener.focusMoves(), std::vector<QObject*>{box2});
     }
-    EXPECT_EQ(readerOf(host, f, "TxtDrawnNumbers", 1)->text(QAccessible::Name), "05 ");
+    EXPECT_EQ(readerOf(host, f, "TxtDrawnNumbers", 1)->text(QAccessible::Value), "05 ");
     EXPECT_TRUE(readerOf(host, f, "TxtDrawnNumbers", 2)->state().focused);
     EXPECT_FALSE(readerOf(host, f, "TxtDrawnNumbers", 1)->state().focused);
 }

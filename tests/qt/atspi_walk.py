@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-# Walks the running program's windows through AT-SPI, as a screen reader
-# sees them: every control's role and name, and the control with the focus.
-# Then moves the focus with the keyboard and checks that the screen reader was
-# told. Run by atspi_walk.sh under Xvfb and a D-Bus session; not run by ctest.
+# Walks the running program's six screens through AT-SPI, as a screen reader
+# sees them: every control's role and name, the control with the focus, the
+# buttons' press action; moves the focus with the keyboard and checks that the
+# screen reader was told; presses buttons through AT-SPI, types a Powerball
+# ticket and reads its results in screen order. Run by atspi_walk.sh under
+# Xvfb and a D-Bus session.
 import subprocess
 import sys
 import time
@@ -42,15 +44,39 @@ def report(title):
     controls = [n for n in nodes(w) if n is not w]
     showing = [n for n in controls if n.getState().contains(pyatspi.STATE_SHOWING)]
     focused = [n for n in controls if n.getState().contains(pyatspi.STATE_FOCUSED)]
-    unnamed = [n for n in showing if n.getRoleName() == "filler"]
-    buttons = [n.name for n in showing if n.getRoleName() == "push button"]
-    print(f"{title}: {len(controls)} controls, {len(showing)} showing, buttons {buttons}")
+    unnamed = [n.getRoleName() for n in showing if n.getRoleName() == "filler" or not n.name.strip()]
+    buttons = [n for n in showing if n.getRoleName() == "push button"]
+    print(f"{title}: {len(controls)} controls, {len(showing)} showing, buttons {[b.name for b in buttons]}")
     print(f"  focused: {[f'{n.getRoleName()} {n.name!r}' for n in focused]}")
     if unnamed:
-        sys.exit(f"  {len(unnamed)} controls without a role")
+        sys.exit(f"  {len(unnamed)} controls without a role or a name: {unnamed}")
     if len(focused) != 1:
         sys.exit("  not exactly one focused control")
+    for b in buttons:
+        action = b.queryAction()
+        if action.nActions < 1 or action.getName(0).lower() != "press":
+            sys.exit(f"  the button {b.name!r} cannot be pressed: {[action.getName(i) for i in range(action.nActions)]}")
+    editable = [n for n in showing if n.getState().contains(pyatspi.STATE_EDITABLE)]
+    if any(n.getState().contains(pyatspi.STATE_READ_ONLY) for n in editable):
+        sys.exit("  a box is both editable and read-only")
     return focused[0].name
+
+
+def find(name, role="push button"):
+    w = window(application())
+    for n in nodes(w):
+        if n.name == name and n.getRoleName() == role and n.getState().contains(pyatspi.STATE_SHOWING):
+            return n
+    sys.exit(f"no {role} {name!r} in sight")
+
+
+def press(name, access_key=None):
+    # Through the accessibility interface, as a screen reader's user presses it.
+    action = find(name).queryAction()
+    if access_key and access_key not in action.getKeyBinding(0):
+        sys.exit(f"the button {name!r} does not tell its access key {access_key}: {action.getKeyBinding(0)!r}")
+    action.doAction(0)
+    pump(1.5)
 
 
 focus_events = []
@@ -60,9 +86,21 @@ all_events = []
 
 
 def heard(event):
-    all_events.append((event.type, event.source.name, event.detail1))
+    try:
+        name, role = event.source.name, event.source.getRole()
+    except GLib.GError:
+        return  # the object went with a closed window
+    all_events.append((event.type, name, event.detail1))
     if event.type == "focus:" or (event.type == "object:state-changed:focused" and event.detail1):
-        focus_events.append(event.source.name)
+        focus_events.append(name)
+    if event.type.startswith("object:text-changed:insert"):
+        typed_into.append(name)
+    if role == pyatspi.ROLE_NOTIFICATION and event.detail1:
+        told.append(name)
+
+
+typed_into = []
+told = []
 
 
 def pump(seconds):
@@ -76,7 +114,7 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-listened = ("object:state-changed:focused", "focus:", "object:state-changed")
+listened = ("object:state-changed:focused", "focus:", "object:state-changed", "object:text-changed")
 pyatspi.Registry.registerEventListener(heard, *listened)
 application()
 pump(1.5)  # the program learns over the bus that someone listens
@@ -84,6 +122,11 @@ pump(1.5)  # the program learns over the bus that someone listens
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
+    pump(1.5)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
     pump(1.5)
 
 
@@ -108,6 +151,60 @@ else:
     sys.exit(f"no focus move was announced (heard {all_events})")
 while report("start screen") != "Press Enter to Start":
     key("Tab")
+
+press("Readme", "Alt+R")
+report("information screen")
+press("Start")
+report("start screen")
 key("Return")
 report("main menu")
+for game, screen in (("Lotto", "Lotto screen"), ("Strike", "Strike screen"), ("PowerBall", "Powerball screen")):
+    press("Check Your Tickets")
+    report("main menu, game choice")
+    press(game)
+    report(screen)
+    if game != "PowerBall":
+        key("alt+m")
+        report("main menu")
+
+# A Powerball ticket of four lines: the first wins Division 1, the third Division 2.
+press("Check New Ticket")
+report("Powerball screen, line choice")
+key("Return")  # Line D
+if report("Powerball screen, typing") != "Line A, number 1":
+    sys.exit("the first number box is not named for what it holds")
+box = find("Line A, number 1", "text")
+labels = [r.getTarget(i).name for r in box.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+          for i in range(r.getNTargets())]
+if labels != ["A."]:
+    sys.exit(f"the first box is not labelled by its line letter: {labels}")
+typed_into.clear()
+type_text("03")
+if report("Powerball screen, typing") != "Line A, number 2":
+    sys.exit("the focus did not move on to the second box")
+if "Line A, number 1" not in typed_into:
+    sys.exit(f"typing was not heard (heard {all_events[-10:]})")
+type_text("0917223038" + "010203040506" + "030911172230" + "010203040507")
+yes = find("Yes")
+question = "Is the PowerBall number the same for all lines"
+if yes.description != question or find("No").description != question:
+    sys.exit("the Powerball question is not the description of Yes and No")
+press("Yes")
+if report("Powerball screen, the Powerball number") != "Powerball number for all lines":
+    sys.exit("the Powerball box is not named for what it holds")
+told.clear()
+type_text("04")
+report("Powerball screen, ticket checked")
+press("Click Here to Show Results")
+report("Powerball screen, results")
+if not told:
+    sys.exit(f"the results were not announced (heard {all_events[-10:]})")
+w = window(application())
+shown = [n.name for n in nodes(w) if n.getState().contains(pyatspi.STATE_SHOWING)]
+rows = [name for name in shown if name.startswith("Division")]
+print(f"  told: {told[-1]!r}; read: {rows}")
+# The Powerball rows come as they are drawn: each before its division's row.
+expected = ["Division 1 PowerBall Prize", "Division 1 prize", "Division 2 PowerBall Prize", "Division 2 prize"]
+if [r.lower() for r in rows] != [e.lower() for e in expected] or shown.index(told[-1]) > shown.index(rows[0]):
+    sys.exit(f"the verdict and the prize rows are not read in screen order: {shown}")
 print("accessibility walk ok")

@@ -4,7 +4,8 @@
 // tests drive them, with scripted answers, and each window is grabbed to PNG.
 // A message box is not drawn: the window behind it is grabbed as it opens.
 //
-//   ps_snapshots shoot FOLDER          writes FOLDER/<state>.png
+//   ps_snapshots shoot FOLDER [WALK...] writes FOLDER/<state>.png (of these walks:
+//                                       start, info, menu, lotto, strike, powerball)
 //   ps_snapshots compare FOLDER FOLDER  lists every picture that differs or is
 //                                       missing; exit status 1 if any does
 
@@ -108,13 +109,14 @@ std::vector<Walk> walks() {
 }
 
 // Writes FOLDER/<walk>-<step>.png; message boxes as <walk>-<step>-box<n>.png.
-int shoot(const QString& folder) {
+int shoot(const QString& folder, const QStringList& only) {
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "ps_snapshots: cannot make %s\n", qPrintable(folder));
         return 2;
     }
     int failed = 0;
     for (const Walk& walk : walks()) {
+        if (!only.isEmpty() && !only.contains(QLatin1String(walk.name))) continue;
         ScopedTempFolder files;
         installDraw725();
         put("700", "700\r\nX0102030405060708\r\nZ01020304\r\n");
@@ -193,8 +195,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (argc == 3 && std::strcmp(argv[1], "shoot") == 0) return shoot(QDir(argv[2]).absolutePath());
+    if (argc >= 3 && std::strcmp(argv[1], "shoot") == 0) {
+        QStringList only;
+        for (int i = 3; i < argc; ++i) only.append(QString::fromLocal8Bit(argv[i]));
+        return shoot(QDir(argv[2]).absolutePath(), only);
+    }
     if (argc == 4 && std::strcmp(argv[1], "compare") == 0) return compare(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: ps_snapshots shoot FOLDER | compare FOLDER FOLDER\n");
+    std::fprintf(stderr, "usage: ps_snapshots shoot FOLDER [WALK...] | compare FOLDER FOLDER\n");
     return 2;
 }

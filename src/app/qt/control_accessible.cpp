@@ -1,5 +1,6 @@
 // What assistive technology finds in a control widget: its role, its name,
-// its states and, for a list, its rows; and the changes it is told of.
+// its states, a text box's text, a button's press and, for a list, its rows;
+// and the changes it is told of.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,11 +16,48 @@
 namespace ps {
 
 
+namespace {
+
+// Tells of a text box's change as the characters removed and inserted
+// between what the two texts share at their start and at their end, so that
+// a typed character is heard as itself.
+void announceTyping(QObject* box, const QString& before, const QString& now) {
+    qsizetype start = 0;
+    while (start < before.size() && start < now.size() && before[start] == now[start]) ++start;
+    qsizetype end = 0;
+    while (end < before.size() - start && end < now.size() - start &&
+           before[before.size() - 1 - end] == now[now.size() - 1 - end]) {
+        ++end;
+    }
+    const QString removed = before.mid(start, before.size() - start - end);
+    const QString inserted = now.mid(start, now.size() - start - end);
+    if (!removed.isEmpty()) {
+        QAccessibleTextRemoveEvent e(box, static_cast<int>(start), removed);
+        QAccessible::updateAccessibility(&e);
+    }
+    if (!inserted.isEmpty()) {
+        QAccessibleTextInsertEvent e(box, static_cast<int>(start), inserted);
+        QAccessible::updateAccessibility(&e);
+    }
+}
+
+}  // namespace
+
 void ControlWidget::announceChanges(const Look& before) const {
     auto* self = const_cast<ControlWidget*>(this);
-    // A text box is named by its text, as a label or a button by its caption.
-    if (look_.text != before.text && kind_ != Kind::ListBox) {
+    // A control without a name of its own is named by its text or caption.
+    if (look_.text != before.text && kind_ != Kind::ListBox && access_.name.empty()) {
         QAccessibleEvent e(self, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
+    if (kind_ == Kind::TextBox && look_.text != before.text) announceTyping(self, before.text, look_.text);
+    if (kind_ == Kind::TextBox && look_.cursor != before.cursor && look_.focused) {
+        QAccessibleTextCursorEvent e(self, look_.cursor);
+        QAccessible::updateAccessibility(&e);
+    }
+    // The verdict is told as it comes into sight, or changes in sight.
+    if (access_.announced && look_.visible && (!before.visible || look_.text != before.text)) {
+        QAccessibleEvent e(self, QAccessible::Alert);
         QAccessible::updateAccessibility(&e);
     }
     if (kind_ == Kind::TextBox && look_.locked != before.locked) {
@@ -104,9 +142,9 @@ private:
     int row_;
 };
 
-class ControlAccessible : public QAccessibleWidget {
+class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ControlAccessible(ControlWidget* w) : QAccessibleWidget(w, roleOf(w->kind_)) {}
+    explicit ControlAccessible(ControlWidget* w) : QAccessibleWidget(w) {}
     ~ControlAccessible() override {
         for (const auto& [row, id] : items_) QAccessible::deleteAccessibleInterface(id);
     }
@@ -117,7 +155,9 @@ public:
         const ControlWidget& c = control();
         switch (t) {
             case QAccessible::Name: return name();
-            case QAccessible::Description: return c.look_.tooltip == name() ? QString() : c.look_.tooltip;
+            case QAccessible::Description:
+                if (!c.access_.description.empty()) return QString::fromStdString(c.access_.description);
+                return c.look_.tooltip == name() ? QString() : c.look_.tooltip;
             case QAccessible::Value:
                 if (c.kind_ == Kind::TextBox) return c.look_.text;
                 if (c.kind_ == Kind::ListBox && c.look_.listIndex >= 0 &&
@@ -125,11 +165,90 @@ public:
                     return c.look_.items[c.look_.listIndex];
                 }
                 return {};
-            case QAccessible::Accelerator:
-                if (c.kind_ != Kind::Button) return {};
-                return QKeySequence::mnemonic(c.look_.text).toString(QKeySequence::NativeText);
+            case QAccessible::Accelerator: return accessKey();
             default: return QAccessibleWidget::text(t);
         }
+    }
+
+    QAccessible::Role role() const override {
+        const ControlWidget& c = control();
+        switch (c.kind_) {
+            case Kind::Button: return QAccessible::PushButton;
+            // A box that only shows what the program puts in it reads as text, not as a field.
+            case Kind::TextBox:
+                return c.look_.locked && !c.access_.entry ? QAccessible::StaticText : QAccessible::EditableText;
+            case Kind::Label: return c.access_.announced ? QAccessible::Notification : QAccessible::StaticText;
+            case Kind::ListBox: return QAccessible::List;
+            case Kind::Picture:
+            case Kind::Document: break;
+        }
+        return QAccessible::Graphic;
+    }
+
+    // A box is labelled by its row's letter; the letter labels every box that names it.
+    // Each pair tells what the other control is to this one.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out = QAccessibleWidget::relations(match);
+        const ControlWidget& c = control();
+        if ((match & QAccessible::Label) && c.labelWidget_) {
+            out.append({QAccessible::queryAccessibleInterface(c.labelWidget_.data()), QAccessible::Label});
+        }
+        if ((match & QAccessible::Labelled) && c.parentWidget()) {
+            for (QObject* o : c.parentWidget()->children()) {
+                auto* other = dynamic_cast<ControlWidget*>(o);
+                if (other && other->labelWidget_ == &c) {
+                    out.append({QAccessible::queryAccessibleInterface(other), QAccessible::Labelled});
+                }
+            }
+        }
+        return out;
+    }
+
+    // A button is pressed, with its access key; a control that can hold the
+    // focus takes the model's (Qt's stays with the window).
+    QStringList actionNames() const override {
+        QStringList names;
+        if (control().kind_ == Kind::Button) names.append(pressAction());
+        if (state().focusable) names.append(setFocusAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        auto* w = static_cast<ControlWidget*>(widget());
+        if (control().kind_ == Kind::Button && action == pressAction()) w->pressLater();
+        if (action == setFocusAction() && state().focusable) w->focusLater();
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (control().kind_ != Kind::Button || action != pressAction()) {
+            return QAccessibleWidget::keyBindingsForAction(action);
+        }
+        const QString key = accessKey();
+        return key.isEmpty() ? QStringList{} : QStringList{key};
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface && control().kind_ == Kind::TextBox) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // A text box's text as it shows; the model owns the cursor and there is no selection.
+    QString text(int start, int end) const override { return control().look_.text.mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(control().look_.text.size()); }
+    int cursorPosition() const override { return control().look_.cursor; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
     }
 
     QAccessible::State state() const override {
@@ -142,7 +261,7 @@ public:
         st.focused = c.look_.focused;
         if (c.kind_ == Kind::TextBox) {
             st.readOnly = c.look_.locked;
-            st.editable = !c.look_.locked;
+            st.editable = !c.look_.locked && role() == QAccessible::EditableText;
             st.multiLine = c.look_.multiLine;
         }
         return st;
@@ -168,22 +287,17 @@ public:
     }
 
 private:
-    static QAccessible::Role roleOf(Kind kind) {
-        switch (kind) {
-            case Kind::Button: return QAccessible::PushButton;
-            case Kind::TextBox: return QAccessible::EditableText;
-            case Kind::Label: return QAccessible::StaticText;
-            case Kind::ListBox: return QAccessible::List;
-            case Kind::Picture:
-            case Kind::Document: break;
-        }
-        return QAccessible::Graphic;
+    QString accessKey() const {
+        const ControlWidget& c = control();
+        if (c.kind_ != Kind::Button) return {};
+        return QKeySequence::mnemonic(c.look_.text).toString(QKeySequence::NativeText);
     }
 
     const ControlWidget& control() const { return *static_cast<const ControlWidget*>(widget()); }
 
     QString name() const {
         const ControlWidget& c = control();
+        if (!c.access_.name.empty()) return QString::fromStdString(c.access_.name);
         switch (c.kind_) {
             case Kind::TextBox:
             case Kind::Label: return c.look_.text;

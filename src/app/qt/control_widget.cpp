@@ -6,12 +6,14 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtWidgets/qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "app/qt/form_window.h"
 #include "app/qt/look.h"
 #include "app/qt/qt_host.h"
 #include "resources/pictures.h"
@@ -42,8 +44,34 @@ const QPalette& edgePalette() {
     return palette;
 }
 
-void raised(QPainter& p, const QRect& r) { qDrawWinButton(&p, r, edgePalette(), false); }
-void sunken(QPainter& p, const QRect& r) { qDrawWinPanel(&p, r, edgePalette(), true); }
+// The edges qDrawWinButton and qDrawWinPanel draw, pixel for pixel, as filled
+// rectangles: drawn with pens they cost a screen of text boxes more than its
+// text. Outer edge c1 above and left, c2 below and right; inner edge c3, c4.
+// Other pixel ratios are left to Qt, which scales the edges its own way.
+void edges(QPainter& p, const QRect& r, const QColor& c1, const QColor& c2, const QColor& c3, const QColor& c4) {
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (w < 2 || h < 2) return;
+    p.fillRect(x, y, 1, h - 1, c1);
+    p.fillRect(x, y, w - 1, 1, c1);
+    p.fillRect(x, y + h - 1, w, 1, c2);
+    p.fillRect(x + w - 1, y, 1, h, c2);
+    if (w <= 4 || h <= 4) return;
+    p.fillRect(x + 1, y + 1, 1, h - 3, c3);
+    p.fillRect(x + 1, y + 1, w - 3, 1, c3);
+    p.fillRect(x + 1, y + h - 2, w - 2, 1, c4);
+    p.fillRect(x + w - 2, y + 1, 1, h - 2, c4);
+}
+
+bool onePixelRatio(const QPainter& p) { return p.device()->devicePixelRatio() == 1.0; }
+
+void raised(QPainter& p, const QRect& r) {
+    if (!onePixelRatio(p)) return qDrawWinButton(&p, r, edgePalette(), false);
+    edges(p, r, edgeHighlight, edgeDarkShadow, edgeLight, edgeShadow);
+}
+void sunken(QPainter& p, const QRect& r) {
+    if (!onePixelRatio(p)) return qDrawWinPanel(&p, r, edgePalette(), true);
+    edges(p, r, edgeShadow, edgeHighlight, edgeDarkShadow, edgeLight);
+}
 void frame(QPainter& p, const QRect& r, const QColor& c) { qDrawPlainRect(&p, r, c); }
 
 // A one-pixel sunken edge, which none of Qt's helpers draws: shadow above and left, highlight below and right.
@@ -107,8 +135,25 @@ QRect pictureArea(Kind kind, bool flat, Border border, const QRect& rect) {
     return rect.adjusted(inset, inset, -inset, -inset);
 }
 
+ShownPicture shownPicture(const Control& c) {
+    ShownPicture out;
+    switch (c.kind()) {
+        case Kind::Button: out.name = static_cast<const Button&>(c).picture; break;
+        case Kind::Picture: out.name = static_cast<const Picture&>(c).picture; break;
+        case Kind::Document: out.name = static_cast<const DocumentBox&>(c).document; break;
+        default: return out;
+    }
+    out.size = pictureArea(c.kind(), c.flat, c.border, QRect(QPoint(0, 0), pixelRect(c).size())).size();
+    return out;
+}
+
 ControlWidget::ControlWidget(QtHost& host, Form& form, Control& control, QWidget* parent)
-    : QWidget(parent), host_(host), form_(&form), control_(&control), kind_(control.kind()) {
+    : QWidget(parent),
+      host_(host),
+      form_(&form),
+      control_(&control),
+      kind_(control.kind()),
+      access_(control.accessible) {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QString::fromStdString(control.id()));
     setObjectName(QString::fromStdString(control.id()));
@@ -207,6 +252,8 @@ void ControlWidget::sync() {
         fontReady_ = false;
     }
     const bool announce = synced_;
+    // Every widget of the window exists by the first sync: the label's is found then.
+    if (!synced_ && access_.label) labelWidget_ = static_cast<FormWindow*>(parentWidget())->widgetFor(*access_.label);
     synced_ = true;
     std::swap(look_, l);
     if (announce) announceChanges(l);
@@ -351,6 +398,20 @@ void ControlWidget::mousePressEvent(QMouseEvent* e) {
     const int cursor = cursorAt(pos.x());
     host_.feed(form_, [c, cursor](Form& f) { f.click(*c, cursor); });
     // Nothing below: the click may have closed this window.
+}
+
+void ControlWidget::pressLater() {
+    QTimer::singleShot(0, this, [this] {
+        Control* c = control_;
+        host_.feed(form_, [c](Form& f) { f.click(*c); });
+    });
+}
+
+void ControlWidget::focusLater() {
+    QTimer::singleShot(0, this, [this] {
+        Control* c = control_;
+        host_.feed(form_, [c](Form& f) { f.setFocus(c); });
+    });
 }
 
 void ControlWidget::wheelEvent(QWheelEvent* e) {

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,13 @@ class QtHost;
 // Where a control of this kind and look shows its picture, within `rect`.
 QRect pictureArea(Kind kind, bool flat, Border border, const QRect& rect);
 
+// The picture a control shows (no name for none) and its size as drawn.
+struct ShownPicture {
+    std::string name;
+    QSize size;
+};
+ShownPicture shownPicture(const Control& c);
+
 // A control widget as assistive technology sees it, from its last sync: role,
 // name, states and a list's items. nullptr for any other object.
 QAccessibleInterface* controlAccessible(QObject* object);
@@ -45,6 +53,14 @@ public:
     // The list row at y (widget coordinates), or -1 outside the items.
     int rowAt(int y) const;
     int visibleRows() const;
+
+    // A shadow, card or strip: assistive technology is not told of it.
+    bool decorative() const { return access_.decorative; }
+    // Presses a button as a click does, or gives the control the model's
+    // focus, once the current event is done: a request from assistive
+    // technology is answered before a handler opens a box.
+    void pressLater();
+    void focusLater();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -121,6 +137,9 @@ private:
     Form* form_;        // used only through the host, which checks it is still open
     Control* control_;  // likewise
     const Kind kind_;
+    // What a screen reader is told beyond the look; the label's widget is found at the first sync.
+    const Control::Accessible access_;
+    QPointer<QWidget> labelWidget_;
     Look look_;
     // The look's font, narrowed where a caption would not fit its box; made when first needed.
     mutable QFont drawFont_;

@@ -8,8 +8,11 @@ namespace ps {
 namespace {
 
 Face firstInstalled(const QStringList& metricCompatible, const QString& fallback) {
+    // The installed families, not hasFamily(): that asks fontconfig to resolve
+    // each name first, which costs a start-up as much as drawing a label.
+    const QStringList installed = QFontDatabase::families();
     for (const QString& family : metricCompatible) {
-        if (QFontDatabase::hasFamily(family)) return {family, true};
+        if (installed.contains(family, Qt::CaseInsensitive)) return {family, true};
     }
     // DejaVu is on every Debian desktop; it runs wider than the designed faces.
     return {fallback, false};

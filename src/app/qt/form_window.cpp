@@ -1,5 +1,8 @@
 #include "app/qt/form_window.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -29,9 +32,25 @@ public:
     }
     // The window holds Qt's focus; the control the model gave it to is the one in use.
     QAccessibleInterface* focusChild() const override {
-        QWidget* w = static_cast<FormWindow*>(widget())->focusedControl();
+        QWidget* w = form().focusedControl();
         return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
     }
+
+    int childCount() const override { return static_cast<int>(form().readingOrder().size()); }
+    QAccessibleInterface* child(int i) const override {
+        const auto& order = form().readingOrder();
+        if (i < 0 || i >= static_cast<int>(order.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(order[static_cast<std::size_t>(i)]);
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        if (!c) return -1;
+        const auto& order = form().readingOrder();
+        const auto it = std::find(order.begin(), order.end(), c->object());
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    }
+
+private:
+    const FormWindow& form() const { return *static_cast<const FormWindow*>(widget()); }
 };
 
 QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
@@ -93,10 +112,31 @@ void FormWindow::sync() {
         widgets_[i]->sync();
         if (controls[i].get() == f.focused()) focus = widgets_[i];
     }
+    updateReadingOrder();
     // Qt never sees the model's focus move: a screen reader is told here.
     if (focus != focus_) {
         focus_ = focus;
         if (isVisible()) announceFocus();
+    }
+}
+
+void FormWindow::updateReadingOrder() {
+    // Top to bottom by their middles, so that a row's caption and box go together, then left to right.
+    std::vector<ControlWidget*> order;
+    order.reserve(widgets_.size());
+    for (ControlWidget* w : widgets_) {
+        if (!w->decorative()) order.push_back(w);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const ControlWidget* a, const ControlWidget* b) {
+        const QPoint ca = a->geometry().center();
+        const QPoint cb = b->geometry().center();
+        return ca.y() != cb.y() ? ca.y() < cb.y() : ca.x() < cb.x();
+    });
+    if (order == reading_) return;
+    reading_ = std::move(order);
+    if (isVisible()) {
+        QAccessibleEvent e(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&e);
     }
 }
 

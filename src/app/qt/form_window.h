@@ -27,6 +27,8 @@ public:
     ControlWidget* widgetFor(const Control& c) const;
     // The widget of the control holding the model's focus at the last sync, or nullptr.
     ControlWidget* focusedControl() const { return focus_; }
+    // The controls as assistive technology reads them: in screen order, without decorations.
+    const std::vector<ControlWidget*>& readingOrder() const { return reading_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -37,10 +39,12 @@ protected:
 
 private:
     void announceFocus();
+    void updateReadingOrder();
 
     QtHost& host_;
     Form* form_;  // used only through the host, which checks it is still open
     std::vector<ControlWidget*> widgets_;
+    std::vector<ControlWidget*> reading_;
     QColor back_;
     ControlWidget* focus_ = nullptr;
 };

@@ -35,17 +35,8 @@ std::vector<PictureRequest> picturesOf(const Form& form, qreal dpr) {
     std::vector<PictureRequest> out;
     for (const auto& c : form.controls()) {
         if (!c->visible()) continue;
-        std::string name;
-        switch (c->kind()) {
-            case Kind::Button: name = static_cast<const Button&>(*c).picture; break;
-            case Kind::Picture: name = static_cast<const Picture&>(*c).picture; break;
-            case Kind::Document: name = static_cast<const DocumentBox&>(*c).document; break;
-            default: break;
-        }
-        if (name.empty()) continue;
-        const QRect r = pixelRect(*c);
-        const QRect area = pictureArea(c->kind(), c->flat, c->border, QRect(QPoint(0, 0), r.size()));
-        out.push_back({name, area.size(), dpr});
+        ShownPicture shown = shownPicture(*c);
+        if (!shown.name.empty()) out.push_back({std::move(shown.name), shown.size, dpr});
     }
     return out;
 }
