@@ -186,12 +186,10 @@ bool Reader::open(const std::string& name) {
     data_.clear();
     pos_ = 0;
     pendingItem_ = false;
-    open_ = false;
     if (!safeName(name)) return false;
     std::optional<std::string> data = readAll(name);
     if (!data) return false;
     data_ = std::move(*data);
-    open_ = true;
     return true;
 }
 
@@ -226,12 +224,6 @@ std::optional<std::string> Reader::readItem() {
     }
     pos_ = next;
     return data_.substr(start, end - start);
-}
-
-std::optional<long> Reader::readWholeNumber() {
-    const auto item = readItem();
-    if (!item) return std::nullopt;
-    return leadingWhole(*item);
 }
 
 std::optional<std::string> Reader::readLine() {

@@ -13,7 +13,6 @@ namespace {
 const std::string emptyText = " ";
 const std::string backtrackSignal = "  ";
 
-bool isComplete(const TextBox& box) { return box.text().size() == 3; }
 bool isEmpty(const TextBox& box) { return box.text() == emptyText; }
 
 // A complete box is stored as its number field, its first two characters, so
@@ -29,6 +28,8 @@ double value(const TextBox& box) {
 bool showsMoreThanItKeeps(const TextBox& box) { return isComplete(box) && leadingValue(box.text()) != value(box); }
 
 }  // namespace
+
+bool isComplete(const TextBox& box) { return box.text().size() == 3; }
 
 EntryScan::EntryScan(Dialogs& dialogs, EntryRules rules) : dialogs_(dialogs), rules_(std::move(rules)) {}
 

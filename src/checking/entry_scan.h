@@ -39,6 +39,8 @@ struct EntryRules {
 // characters, and tested as the leading value of that field; one that shows a
 // longer number than its field ("003", " 23") fails the range test. Any other
 // box is tested as the leading value of its whole text.
+bool isComplete(const TextBox& box);
+
 //
 // pass() must be called from the change handler of every box of the array: a
 // pass ends at the first change it makes itself to a box text, because the
