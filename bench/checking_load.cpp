@@ -46,9 +46,9 @@ const Game games[] = {
 
 std::vector<std::string> probedNames(const GameRules& rules) {
     std::vector<std::string> names;
-    for (int n = rules.firstDraw; n <= 1500; ++n) names.push_back(std::to_string(n));
+    for (int n = rules.game.firstDraw; n <= 1500; ++n) names.push_back(std::to_string(n));
     for (int list = 0; list < 2; ++list) {
-        for (int n = 1; n <= 100; ++n) names.push_back(std::string(rules.ticketPrefix) + std::to_string(n));
+        for (int n = 1; n <= 100; ++n) names.push_back(std::string(rules.game.ticketPrefix) + std::to_string(n));
     }
     return names;
 }
@@ -107,7 +107,7 @@ int checkingLoad(int runs) {
         if (!folder.ok()) return 1;
         for (std::size_t i = 0; i < std::size(games); ++i) none[i] = measure(games[i], runs);
         BenchFolder::addDraws();
-        for (const Game& g : games) BenchFolder::addTickets(std::string(g.rules.ticketPrefix));
+        for (const Game& g : games) BenchFolder::addTickets(std::string(g.rules.game.ticketPrefix));
         for (std::size_t i = 0; i < std::size(games); ++i) all[i] = measure(games[i], runs);
     }
 

@@ -95,17 +95,23 @@ void Button::click() {
     if (onClick) onClick();
 }
 
-char Button::accessKey() const {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        if (caption[i + 1] == '&') {  // "&&" is a plain ampersand
+CaptionKey readCaption(std::string_view caption) {
+    CaptionKey read;
+    read.shown.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            read.shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+            read.shown += '&';
             ++i;
-            continue;
+        } else if (i + 1 < caption.size() && read.key == 0) {
+            read.key = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
         }
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
     }
-    return 0;
+    return read;
 }
+
+char Button::accessKey() const { return readCaption(caption).key; }
 
 ListBox::ListBox(Form& form, std::string name, int index)
     : Control(form, Kind::ListBox, std::move(name), index) {

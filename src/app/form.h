@@ -146,6 +146,14 @@ public:
     bool wordWrap = true;
 };
 
+// A caption read for its access key: "&" marks the character after it as the
+// key and is not shown; "&&" is one plain "&".
+struct CaptionKey {
+    std::string shown;  // the caption without the marks
+    char key = 0;       // the first marked character in upper case, or 0
+};
+CaptionKey readCaption(std::string_view caption);
+
 // A command button with a caption ("&" marks the access key) or a picture.
 class Button : public Control {
 public:

@@ -115,7 +115,6 @@ bool Reader::open(const std::string& name) {
     data_.clear();
     pos_ = 0;
     pendingItem_ = false;
-    open_ = false;
     if (!safeName(name)) return false;
     // O_NONBLOCK: a pipe of that name must not hang the program in open().
     int fd;
@@ -142,7 +141,6 @@ bool Reader::open(const std::string& name) {
     ::close(fd);
     if (!ok) return false;
     data_ = std::move(data);
-    open_ = true;
     return true;
 }
 
@@ -177,12 +175,6 @@ std::optional<std::string> Reader::readItem() {
     }
     pos_ = next;
     return data_.substr(start, end - start);
-}
-
-std::optional<long> Reader::readWholeNumber() {
-    const auto item = readItem();
-    if (!item) return std::nullopt;
-    return leadingWhole(*item);
 }
 
 std::optional<std::string> Reader::readLine() {

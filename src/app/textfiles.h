@@ -35,15 +35,11 @@ public:
     // not a plain file, over 1 MiB (none of ours is) or the name is refused
     // (the reader then gives no items).
     bool open(const std::string& name);
-    bool isOpen() const { return open_; }
     // Next item: blanks at the start skipped; it ends at a comma or at the end
     // of the line, the next item following the comma or starting on the next
     // line. An empty line gives the empty text. Nothing once past the end.
     // Blanks at the end of an item are kept, so a line reads back as written.
     std::optional<std::string> readItem();
-    // Next item as a whole number (its leading value, rounded half to even);
-    // nothing once past the end.
-    std::optional<long> readWholeNumber();
     // The rest of the current line, whole and commas included, leading blanks
     // kept, without its line end; nothing once past the end.
     std::optional<std::string> readLine();
@@ -56,7 +52,6 @@ private:
 
     std::string data_;
     std::size_t pos_ = 0;
-    bool open_ = false;
     bool pendingItem_ = false;  // a comma ended the last item: one more follows on its line
 };
 

@@ -13,11 +13,9 @@ struct SpareBox {
     bool visible;
 };
 
-struct RowDesign {
-    const char* count;
-    const char* label;
+// Where a prize row stands in the design.
+struct RowPlace {
     int countLeft, top, labelLeft, labelWidth;
-    const char* caption;
 };
 
 // Where the three screens differ in their design. The Lotto screen is the model.
@@ -78,20 +76,13 @@ struct GameLayout {
     // Results display.
     Place verdict;
     double verdictFont;
-    std::vector<RowDesign> rows;
+    std::vector<RowPlace> rows;  // by the game's prize classes
     Place money, coins;
 };
 
-std::vector<RowDesign> divisionRows(int countLeft, int labelLeft, bool narrowFifth) {
-    std::vector<RowDesign> rows;
-    static const char* const counts[] = {"TxtDivision1", "TxtDivision2", "TxtDivision3", "TxtDivision4", "TxtDivision5"};
-    static const char* const labels[] = {"LblDivision1", "LblDivision2", "LblDivision3", "LblDivision4", "LblDivision5"};
-    static const char* const captions[] = {"Division 1 prize", "Division 2 prize", "Division 3 prize",
-                                           "Division 4 prize", "Division 5 prize"};
-    for (int k = 0; k < 5; ++k) {
-        rows.push_back({counts[k], labels[k], countLeft, 1800 + 300 * k, labelLeft,
-                        narrowFifth && k == 4 ? 2105 : 2150, captions[k]});
-    }
+std::vector<RowPlace> divisionRows(int countLeft, int labelLeft, bool narrowFifth) {
+    std::vector<RowPlace> rows;
+    for (int k = 0; k < 5; ++k) rows.push_back({countLeft, 1800 + 300 * k, labelLeft, narrowFifth && k == 4 ? 2105 : 2150});
     return rows;
 }
 
@@ -235,11 +226,7 @@ const GameLayout& layoutOf(Game game) {
         s.verdict = {4935, 1005, 2295, 600};
         s.verdictFont = 9.75;
         s.rows.clear();
-        static const char* const counts[] = {"TxtStrike1", "TxtStrike2", "TxtStrike3", "TxtStrike4"};
-        static const char* const labels[] = {"LblStrike1", "LblStrike2", "LblStrike3", "LblStrike4"};
-        static const char* const captions[] = {"Strike 1 prize", "Strike 2 prize", "Strike 3 prize",
-                                               "Strike 4 prize"};
-        for (int k = 0; k < 4; ++k) s.rows.push_back({counts[k], labels[k], 4770, 1800 + 360 * k, 5490, 2000, captions[k]});
+        for (int k = 0; k < 4; ++k) s.rows.push_back({4770, 1800 + 360 * k, 5490, 2000});
         s.money = {360, 2040, 2655, 1215};
         s.coins = {570, 3600, 2295, 1500};
         return s;
@@ -295,16 +282,7 @@ const GameLayout& layoutOf(Game game) {
         p.verdict = {4860, 1005, 2295, 600};
         p.verdictFont = 9.75;
         p.rows = divisionRows(4440, 5040, true);
-        for (int k = 0; k < 5; ++k) {
-            static const char* const counts[] = {"TxtDivPwrBall1", "TxtDivPwrBall2", "TxtDivPwrBall3",
-                                                 "TxtDivPwrBall4", "TxtDivPwrBall5"};
-            static const char* const labels[] = {"LblDivPwrBall1", "LblDivPwrBall2", "LblDivPwrBall3",
-                                                 "LblDivPwrBall4", "LblDivPwrBall5"};
-            static const char* const captions[] = {"Division 1 PowerBall Prize", "Division 2 PowerBall Prize",
-                                                   "Division 3 PowerBall Prize", "Division 4 PowerBall Prize",
-                                                   "Division 5 PowerBall Prize"};
-            p.rows.push_back({counts[k], labels[k], 4440, 3300 + 300 * k, 5040, 3420, captions[k]});
-        }
+        for (int k = 0; k < 5; ++k) p.rows.push_back({4440, 3300 + 300 * k, 5040, 3420});
         p.money = {360, 1800, 2745, 1215};
         p.coins = {450, 3480, 2295, 1500};
         return p;
@@ -380,15 +358,15 @@ int rowTop(Game game, int line) {
 int coverBox(Game game) { return layoutOf(game).cover; }
 
 int coverTop(const GameRules& rules, int lines) {
-    return lines < rules.maxLines ? rowTop(rules.game, lines + 1) : layoutOf(rules.game).lastCoverTop;
+    return lines < rules.game.maxLines ? rowTop(rules.game.id, lines + 1) : layoutOf(rules.game.id).lastCoverTop;
 }
 
 int promptTop(Game game, int line) { return line == 2 ? layoutOf(game).lineBPromptTop : rowTop(game, line); }
 
 void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
-    const GameLayout& g = layoutOf(rules.game);
-    const bool powerball = rules.game == Game::Powerball;
-    const bool strike = rules.game == Game::Strike;
+    const GameLayout& g = layoutOf(rules.game.id);
+    const bool powerball = rules.game.id == Game::Powerball;
+    const bool strike = rules.game.id == Game::Strike;
     setUpWindow(f, 11880, 8595, true);
 
     // Frame and decoration. Strips first, so that the panels lie over them.
@@ -422,11 +400,11 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     c.Image4 = &picture(f, "Image4", g.image4, "coins");
 
     // Line letters of both grids.
-    for (int r = 0; r < rules.maxLines; ++r) {
+    for (int r = 0; r < rules.game.maxLines; ++r) {
         const std::string letter = std::string(1, lineLetter(r + 1)) + ".";
         for (bool result : {false, true}) {
             TextBox& t = cell(f, result ? "TextBTxt" : "TextATxt", r + 1,
-                              {result ? g.resultLettersLeft : g.lettersLeft, rowTop(rules.game, r + 1), 300,
+                              {result ? g.resultLettersLeft : g.lettersLeft, rowTop(rules.game.id, r + 1), 300,
                                g.cellHeight},
                               letter);
             t.font = Font{"MS Sans Serif", g.lettersFont, true};
@@ -449,11 +427,11 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     }
 
     // The result grid: empty light-yellow cells on the light-yellow panel.
-    for (int r = 0; r < rules.maxLines; ++r) {
-        for (int col = 0; col < rules.perLine; ++col) {
-            const int k = rules.perLine * r + col + 1;
+    for (int r = 0; r < rules.game.maxLines; ++r) {
+        for (int col = 0; col < rules.game.perLine; ++col) {
+            const int k = rules.game.perLine * r + col + 1;
             TextBox& t = cell(f, "IntResult", k,
-                              {g.resultLeft + g.boxPitch * col, rowTop(rules.game, r + 1), 300, g.cellHeight});
+                              {g.resultLeft + g.boxPitch * col, rowTop(rules.game.id, r + 1), 300, g.cellHeight});
             t.font = g.resultFont;
             t.align = Align::Center;
             c.IntResult.set(k, &t);
@@ -461,11 +439,11 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     }
 
     // The entry grid: bordered boxes holding one blank, hidden until shown.
-    for (int r = 0; r < rules.maxLines; ++r) {
-        for (int col = 0; col < rules.perLine; ++col) {
-            const int k = rules.perLine * r + col + 1;
+    for (int r = 0; r < rules.game.maxLines; ++r) {
+        for (int col = 0; col < rules.game.perLine; ++col) {
+            const int k = rules.game.perLine * r + col + 1;
             TextBox& t = displayBox(f, g.boxName, k,
-                                    {g.boxLeft + g.boxPitch * col, rowTop(rules.game, r + 1), g.cellWidth,
+                                    {g.boxLeft + g.boxPitch * col, rowTop(rules.game.id, r + 1), g.cellWidth,
                                      g.cellHeight});
             t.font.size = g.boxFont;
             t.align = Align::Center;
@@ -473,9 +451,9 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
             c.boxes.set(k, &t);
         }
     }
-    const std::string_view letters = lineLetters.substr(0, static_cast<std::size_t>(rules.maxLines));
-    nameGrid(c.boxes, rules.perLine, letters, "Line", &c.TextATxt, true);
-    nameGrid(c.IntResult, rules.perLine, letters, "Result line", &c.TextBTxt, false);
+    const std::string_view letters = lineLetters.substr(0, static_cast<std::size_t>(rules.game.maxLines));
+    nameGrid(c.boxes, rules.game.perLine, letters, "Line", &c.TextATxt, true);
+    nameGrid(c.IntResult, rules.game.perLine, letters, "Result line", &c.TextBTxt, false);
     for (const SpareBox& s : g.spares) {
         TextBox& t = spareBox(f, g.boxName, s.index, s.place, s.back, s.visible);
         t.font.size = g.boxFont;
@@ -492,8 +470,8 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
 
     // Powerball columns, the single box and their headings.
     if (powerball) {
-        for (int r = 0; r < rules.maxLines; ++r) {
-            const int top = rowTop(rules.game, r + 1);
+        for (int r = 0; r < rules.game.maxLines; ++r) {
+            const int top = rowTop(rules.game.id, r + 1);
             TextBox& entry = displayBox(f, "TxtPowerBall", r + 1, {2760, top, 350, 250});
             entry.font.bold = true;
             entry.align = Align::Center;
@@ -610,10 +588,10 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
         c.BtnYes->accessible.description = texts::samePowerballQuestion;
         c.BtnNo->accessible.description = texts::samePowerballQuestion;
     }
-    for (int n = std::max(rules.minLines, 1); n <= rules.maxLines; ++n) {
+    for (int n = std::max(rules.game.minLines, 1); n <= rules.game.maxLines; ++n) {
         const char letter = lineLetter(n);
         Button& b = f.addButton(std::string("BtnLine") + letter);
-        b.place(g.lineButtonLeft, rowTop(rules.game, n) + g.lineButtonOffset, 855, g.lineButtonHeight);
+        b.place(g.lineButtonLeft, rowTop(rules.game.id, n) + g.lineButtonOffset, 855, g.lineButtonHeight);
         b.caption = std::string("Line &") + letter;
         b.font.bold = true;
         b.setVisible(false);
@@ -646,16 +624,21 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     c.LblYouveWon->wordWrap = true;
     c.LblYouveWon->setVisible(false);
     c.LblYouveWon->accessible.announced = true;
-    for (const RowDesign& r : g.rows) {
-        TextBox& count = displayBox(f, r.count, -1, {r.countLeft, r.top, 375, 285});
+    const auto classes = rules.game.prizeClasses;
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const PrizeClass& prize = classes[i];
+        const RowPlace& r = g.rows.at(i);
+        const std::string countBox(prize.countBox);
+        TextBox& count = displayBox(f, countBox, -1, {r.countLeft, r.top, 375, 285});
         count.locked = true;
         count.align = Align::Center;
         count.setVisible(false);
-        Label& l = label(f, r.label, {r.labelLeft, r.top, r.labelWidth, 255}, r.caption);
+        Label& l = label(f, std::string(prize.label), {r.labelLeft, r.top, r.labelWidth, 255},
+                         std::string(prize.designCaption));
         l.font = Font{"MS Sans Serif", 12, true, true};
         l.setVisible(false);
         count.accessible.label = &l;
-        c.rows[r.count] = {&count, &l};
+        c.rows[countBox] = {&count, &l};
     }
     c.ImgMoney = &picture(f, "ImgMoney", g.money, "banknotes");
     c.ImgMoney->setVisible(false);
@@ -676,7 +659,7 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
         order.push_back(c.BtnNo);
     }
     for (auto& [n, b] : c.lineButtons) order.push_back(b);
-    switch (rules.game) {
+    switch (rules.game.id) {
         case Game::Lotto: order.insert(order.end(), {c.CmdShowResults, c.BtnSaveTicket, c.BtnDeleteTicket}); break;
         case Game::Strike: order.insert(order.end(), {c.CmdShowResults, c.BtnDeleteTicket, c.BtnSaveTicket}); break;
         case Game::Powerball:

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/convert.h"
+#include "draws/draw_pick.h"
 #include "tickets/ticket_list.h"
 
 namespace ps {
@@ -70,11 +71,11 @@ void CheckingScreen::prepareGridsAtLoad() {
     CheckingControls& c = *c_;
     d_.SavedMode = 0;
     d_.NoOfLines = 0;
-    for (int k = 1; k <= rules_.perLine * rules_.linesAtRest; ++k) {
+    for (int k = 1; k <= rules_.game.perLine * rules_.linesAtRest; ++k) {
         c.boxes(k).setVisible(true);
         c.boxes(k).back = colors::white;
     }
-    for (int k = 1; k <= rules_.maxBox(); ++k) {
+    for (int k = 1; k <= rules_.game.maxBox(); ++k) {
         c.boxes(k).locked = true;
         c.IntResult(k).locked = true;
     }
@@ -131,11 +132,7 @@ void CheckingScreen::ShowDrawFields() {
 void CheckingScreen::LoadDraw() {
     takeDraw(draws::readCurrentDraw(), d_);
     c_->LblSpaceBar->setVisible(false);
-    // A draw number that is no plain number is judged by its leading value,
-    // as the main menu judges it for the Powerball number.
-    const auto strict = strictNumber(d_.DrawNo);
-    const double number = strict ? *strict : leadingValue(d_.DrawNo);
-    if (number < rules_.firstDraw) {
+    if (draws::drawValue(d_.DrawNo) < rules_.game.firstDraw) {
         message(rules_.firstDrawMessage, 615, true);
         ZeroDrawNums();
     } else if (gameLine().empty()) {
@@ -162,19 +159,14 @@ void CheckingScreen::ListVisible() {
     show({c.LblDrawsAvailable, c.List1}, true);
 }
 
-void CheckingScreen::FileExists() { addAll(*c_->List1, draws::drawNames(rules_.firstDraw)); }
+void CheckingScreen::FileExists() { addAll(*c_->List1, draws::drawNames(rules_.game.firstDraw)); }
 
 void CheckingScreen::List1_Click() {
     CheckingControls& c = *c_;
     const std::string item = c.List1->text();
-    // Every screen loads the draw named in "DrawNumber": if it cannot be
-    // rewritten, the picked draw is not current and is not shown as if it were.
-    if (!draws::writeDrawNumber(item)) {
-        dialogs().message("The Draw Number could not be saved", "Draw Number", MsgStyle::OkExclamation);
-        c.List1->select(c.List1->indexOf(d_.DrawNo));
-        return;
-    }
-    takeDraw(draws::readPickedDraw(item), d_);
+    const auto picked = draws::pickDraw(*c.List1, d_.DrawNo, dialogs());
+    if (!picked) return;
+    takeDraw(*picked, d_);
     // The parking box's repeat of the completion would now match the new draw.
     if (c.BtnSaveTicket->visible()) lockBoxesOutsideTicket();
     d_.DrawFile = numberText(leadingWhole(item));
@@ -190,10 +182,10 @@ void CheckingScreen::List1_Click() {
 
 // ---- Ticket lists ----------------------------------------------------------
 
-void CheckingScreen::FileExists1() { addAll(*c_->List2, tickets::ticketNames(rules_.ticketPrefix)); }
+void CheckingScreen::FileExists1() { addAll(*c_->List2, tickets::ticketNames(rules_.game.ticketPrefix)); }
 
 void CheckingScreen::FileExists2() {
-    const std::vector<std::string> names = tickets::ticketNames(rules_.ticketPrefix);
+    const std::vector<std::string> names = tickets::ticketNames(rules_.game.ticketPrefix);
     addAll(*c_->LstLottoTicket, names);
     d_.TicketFlag = !names.empty();
 }
@@ -271,8 +263,8 @@ void CheckingScreen::BtnCancel_Click() {
          false);
     show({c.Image3, c.Image4}, true);
     ClearResults();
-    for (int k = 1; k <= rules_.maxBox(); ++k) c.boxes(k).setVisible(false);
-    const int atRest = rules_.perLine * rules_.linesAtRest;
+    for (int k = 1; k <= rules_.game.maxBox(); ++k) c.boxes(k).setVisible(false);
+    const int atRest = rules_.game.perLine * rules_.linesAtRest;
     for (int k = 1; k <= atRest; ++k) {
         TextBox& box = c.boxes(k);
         box.back = colors::white;
@@ -308,14 +300,14 @@ void PowerballScreen::hideColumnsOnCancel() {
 
 void CheckingScreen::ClearResults() {
     CheckingControls& c = *c_;
-    for (int k = 1; k <= rules_.maxBox(); ++k) {
+    for (int k = 1; k <= rules_.game.maxBox(); ++k) {
         TextBox& cell = c.IntResult(k);
         cell.setText(" ");
         cell.back = colors::lightYellow;
         cell.fore = colors::black;
     }
     for (int k = 1; k <= 14 && c.TxtPwrBall.has(k); ++k) c.TxtPwrBall(k).setText(" ");
-    for (int k = 1; k <= rules_.maxLines; ++k) {
+    for (int k = 1; k <= rules_.game.maxLines; ++k) {
         c.TextATxt(k).setVisible(false);
         c.TextBTxt(k).setVisible(false);
     }

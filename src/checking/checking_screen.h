@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "checking/checking_layout.h"
 #include "checking/entry_scan.h"
+#include "checking/prizes.h"
 #include "tickets/ticket_file.h"
 #include "checking/game_rules.h"
 #include "draws/draw_file.h"
@@ -85,14 +86,13 @@ protected:
     void takeTicket();   // TicketNums from the boxes; DrawMain from the draw
     void matchTicket();  // the result cells unlocked, matched, locked again
     void offerSave();    // the ticket-complete state's buttons and hint
-    int lastTicketBox() const { return rules_.perLine * d_.NoOfLines; }
+    int lastTicketBox() const { return rules_.game.perLine * d_.NoOfLines; }
 
     // Ticket files: save, open, delete.
     void BtnSaveTicket_Click();
     void LstLottoTicket_Click();
     void BtnDeleteTicket_Click();
     std::string TicketNumber(const std::string& prompt, const std::string& title);
-    const tickets::TicketGame& ticketGame() const;
     // Once a ticket is complete, no box outside it takes typing: a key there
     // would run the finished entry again over the saved status or the results.
     // With keepParking the parking boxes are left as they are: in the
@@ -105,7 +105,10 @@ protected:
     // Matching: marks the matched numbers in the result grid and counts the
     // winning lines per prize class, writing each count's box as it changes.
     virtual void NumberSortRoutine();
-    void DivisionResults();
+    // The marks of each matched line and the count boxes' texts, as the
+    // matching decides them; the draw the lines are matched against.
+    prizes::TicketSteps matchingSteps();
+    prizes::LottoDraw matchedDraw() const;
     // Results display.
     void CmdShowResults_Click();
     void ClearResults();

@@ -12,11 +12,12 @@ namespace {
 const std::string emptyText = " ";
 const std::string backtrackSignal = "  ";
 
-bool isComplete(const TextBox& box) { return box.text().size() == 3; }
 bool isEmpty(const TextBox& box) { return box.text() == emptyText; }
 double value(const TextBox& box) { return leadingValue(box.text()); }
 
 }  // namespace
+
+bool isComplete(const TextBox& box) { return box.text().size() == 3; }
 
 EntryScan::EntryScan(Dialogs& dialogs, EntryRules rules) : dialogs_(dialogs), rules_(std::move(rules)) {}
 

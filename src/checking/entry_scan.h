@@ -36,6 +36,8 @@ struct EntryRules {
 // A box is empty when it holds one blank; it is complete with exactly three
 // characters (two typed in front of the blank). Two blanks are the signal to
 // step back. The value of a box is the leading value of its whole text.
+bool isComplete(const TextBox& box);
+
 //
 // pass() must be called from the change handler of every box of the array: a
 // pass ends at the first change it makes itself to a box text, because the

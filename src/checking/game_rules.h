@@ -1,21 +1,17 @@
 #pragma once
-// What the rules of the three games make different on their checking screens.
-// Looks and places live in checking_layout; behaviour that differs lives in
-// the screens' overrides.
+// What makes the three checking screens different beyond the games' own
+// records: the entry and the messages. Looks and places live in
+// checking_layout; behaviour that differs lives in the screens' overrides.
 
 #include <string_view>
 
+#include "app/games.h"
+
 namespace ps {
 
-enum class Game { Lotto, Strike, Powerball };
-
 struct GameRules {
-    Game game;
+    const GameRecord& game;  // the screen shows and matches drawn numbers from its first draw on
     const char* formName;
-    int perLine;             // numbers of a line
-    int minLines, maxLines;  // lines of a ticket
-    int firstDraw;           // the screen shows and matches drawn numbers from this draw on
-    std::string_view ticketPrefix;
     bool orderTest;          // a line must rise (Lotto, Powerball); else no number twice (Strike)
     int drawFields;          // drawn numbers held: main and bonus (and Powerball), or the four Strike numbers
     bool strikeLine;         // matched against the draw's Strike line, not its Lotto line
@@ -30,22 +26,11 @@ struct GameRules {
     double typingFontSize;         // the boxes' size while typed; 0 keeps the design's
     double finishedFontSize;       // the boxes' size once the ticket is complete; 0 keeps it
     bool pickKeepsMessageBoldness;  // a pick's no-numbers message leaves the boldness as it was
-
-    int maxBox() const { return perLine * maxLines; }
-    // Box of line L (from 1) and column c (from 1).
-    int box(int line, int column) const { return perLine * (line - 1) + column; }
 };
 
-inline constexpr int ticketMaximum = 40;
-
 inline constexpr GameRules lottoRules{
-    .game = Game::Lotto,
+    .game = games::lotto,
     .formName = "Prizesifter7b",
-    .perLine = 6,
-    .minLines = 4,
-    .maxLines = 14,
-    .firstDraw = 1,
-    .ticketPrefix = "Lotto # ",
     .orderTest = true,
     .drawFields = 7,
     .strikeLine = false,
@@ -60,13 +45,8 @@ inline constexpr GameRules lottoRules{
     .pickKeepsMessageBoldness = false,
 };
 inline constexpr GameRules strikeRules{
-    .game = Game::Strike,
+    .game = games::strike,
     .formName = "Prizesifter7c",
-    .perLine = 4,
-    .minLines = 1,
-    .maxLines = 12,
-    .firstDraw = 293,
-    .ticketPrefix = "Strike # ",
     .orderTest = false,
     .drawFields = 4,
     .strikeLine = true,
@@ -81,13 +61,8 @@ inline constexpr GameRules strikeRules{
     .pickKeepsMessageBoldness = false,
 };
 inline constexpr GameRules powerballRules{
-    .game = Game::Powerball,
+    .game = games::powerball,
     .formName = "Prizesifter7e",
-    .perLine = 6,
-    .minLines = 4,
-    .maxLines = 14,
-    .firstDraw = 711,
-    .ticketPrefix = "P-Ball # ",
     .orderTest = true,
     .drawFields = 8,
     .strikeLine = false,

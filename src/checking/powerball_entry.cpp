@@ -11,7 +11,7 @@ namespace {
 
 EntryRules powerballEntryRules(bool single) {
     EntryRules r;
-    r.maximum = 8;
+    r.maximum = games::powerball.highestPowerball;
     r.rangeMessage = rangeWarning08;
     r.lineTest = LineTest::None;
     r.firstBoxTabStop = true;

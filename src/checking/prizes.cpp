@@ -7,41 +7,7 @@ namespace ps::prizes {
 
 namespace {
 
-bool isNumber(int n) { return n >= 1 && n <= highestNumber; }
-
-constexpr RowDesign lottoRows[] = {
-    {CountKind::Division, 1, "TxtDivision1", "LblDivision1", "Division 1 prize", "Division 1 prize"},
-    {CountKind::Division, 2, "TxtDivision2", "LblDivision2", "Division 2 Prize", "Division 2 Prizes"},
-    {CountKind::Division, 3, "TxtDivision3", "LblDivision3", "Division 3 Prize", "Division 3 Prizes"},
-    {CountKind::Division, 4, "TxtDivision4", "LblDivision4", "Division 4 Prize", "Division 4 Prizes"},
-    {CountKind::Division, 5, "TxtDivision5", "LblDivision5", "Division 5 Prize", "Division 5 Prizes"},
-};
-
-// The Powerball rows keep their design captions whatever the count.
-constexpr RowDesign powerballRows[] = {
-    {CountKind::PowerballDivision, 1, "TxtDivPwrBall1", "LblDivPwrBall1", "Division 1 PowerBall Prize",
-     "Division 1 PowerBall Prize"},
-    lottoRows[0],
-    {CountKind::PowerballDivision, 2, "TxtDivPwrBall2", "LblDivPwrBall2", "Division 2 PowerBall Prize",
-     "Division 2 PowerBall Prize"},
-    lottoRows[1],
-    {CountKind::PowerballDivision, 3, "TxtDivPwrBall3", "LblDivPwrBall3", "Division 3 PowerBall Prize",
-     "Division 3 PowerBall Prize"},
-    lottoRows[2],
-    {CountKind::PowerballDivision, 4, "TxtDivPwrBall4", "LblDivPwrBall4", "Division 4 PowerBall Prize",
-     "Division 4 PowerBall Prize"},
-    lottoRows[3],
-    {CountKind::PowerballDivision, 5, "TxtDivPwrBall5", "LblDivPwrBall5", "Division 5 PowerBall Prize",
-     "Division 5 PowerBall Prize"},
-    lottoRows[4],
-};
-
-constexpr RowDesign strikeRows[] = {
-    {CountKind::Strike, 4, "TxtStrike4", "LblStrike4", "Strike 4 prize", "Strike 4 Prizes"},
-    {CountKind::Strike, 3, "TxtStrike3", "LblStrike3", "Strike 3 prize", "Strike 3 Prizes"},
-    {CountKind::Strike, 2, "TxtStrike2", "LblStrike2", "Strike 2 prize", "Strike 2 Prizes"},
-    {CountKind::Strike, 1, "TxtStrike1", "LblStrike1", "Bonus Ticket", "Bonus Tickets"},
-};
+bool isNumber(const GameRecord& game, int n) { return n >= 1 && n <= game.highestNumber; }
 
 }  // namespace
 
@@ -50,7 +16,7 @@ LineMatch matchLine(const LottoLine& line, const LottoLine& drawnMain, int bonus
     std::array<bool, 6> drawnFound{};
     for (std::size_t i = 0; i < line.size(); ++i) {
         const int n = line[i];
-        if (!isNumber(n)) continue;
+        if (!isNumber(games::lotto, n)) continue;
         for (std::size_t k = 0; k < drawnMain.size(); ++k) {
             if (drawnMain[k] == n) {
                 m.main[i] = true;
@@ -71,7 +37,7 @@ LineMatch matchLine(const LottoLine& line, const LottoLine& drawnMain, int bonus
 }
 
 bool powerballHit(int linePowerball, int drawnPowerball) {
-    return linePowerball >= 1 && linePowerball <= highestPowerball && linePowerball == drawnPowerball;
+    return linePowerball >= 1 && linePowerball <= games::powerball.highestPowerball && linePowerball == drawnPowerball;
 }
 
 LineClass classify(int matchCount, bool bonusHit, bool powerballHit) {
@@ -96,63 +62,87 @@ LineClass classify(int matchCount, bool bonusHit, bool powerballHit) {
 StrikeMatch matchStrike(const StrikeLine& line, const StrikeLine& drawn) {
     StrikeMatch m;
     for (std::size_t j = 0; j < line.size(); ++j) {
-        m.hit[j] = isNumber(line[j]) && line[j] == drawn[j];
+        m.hit[j] = isNumber(games::strike, line[j]) && line[j] == drawn[j];
         if (m.hit[j]) ++m.hits;
     }
     m.prize = static_cast<StrikePrize>(m.hits);
     return m;
 }
 
-void Counts::add(const LineClass& c) {
-    if (c.division != Division::None) ++div[rank(c.division)];
-    if (c.powerballDivision != Division::None) ++pwrBallDiv[rank(c.powerballDivision)];
-}
-
-void Counts::add(StrikePrize p) {
-    if (p != StrikePrize::None) ++strike[static_cast<int>(p)];
-}
-
-Counts countLotto(std::span<const LottoLine> lines, const LottoDraw& draw) {
-    Counts counts;
-    for (const LottoLine& line : lines) {
-        const LineMatch m = matchLine(line, draw.main, draw.bonus);
-        counts.add(classify(m.matchCount, m.bonusHit));
+template <class C>
+auto& Counts::slot(C& counts, CountKind kind, int number) {
+    const auto n = static_cast<std::size_t>(number);
+    switch (kind) {
+        case CountKind::Division: return counts.div.at(n);
+        case CountKind::PowerballDivision: return counts.pwrBallDiv.at(n);
+        case CountKind::Strike: break;
     }
-    return counts;
+    return counts.strike.at(n);
 }
 
-Counts countPowerball(std::span<const LottoLine> lines, std::span<const int> powerballs, const LottoDraw& draw) {
+int Counts::count(CountKind kind, int number) const { return slot(*this, kind, number); }
+
+void Counts::change(CountKind kind, int number, int by, const CountChanged& changed) {
+    int& count = slot(*this, kind, number);
+    count += by;
+    if (changed) changed(kind, number, count);
+}
+
+void Counts::add(const LineClass& c, const CountChanged& changed) {
+    if (c.division == Division::None) return;
+    if (c.movedUp) {
+        change(CountKind::Division, rank(Division::Three), 1, changed);
+        change(CountKind::Division, rank(Division::Three), -1, changed);
+    }
+    change(CountKind::Division, rank(c.division), 1, changed);
+    if (c.powerballDivision != Division::None) change(CountKind::PowerballDivision, rank(c.powerballDivision), 1, changed);
+}
+
+void Counts::add(StrikePrize p, const CountChanged& changed) {
+    if (p != StrikePrize::None) change(CountKind::Strike, static_cast<int>(p), 1, changed);
+}
+
+namespace {
+
+Counts countLines(std::span<const LottoLine> lines, std::span<const int> powerballs, const LottoDraw& draw,
+                  bool withPowerball, const TicketSteps& steps) {
     Counts counts;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineMatch m = matchLine(lines[i], draw.main, draw.bonus);
         const int powerball = i < powerballs.size() ? powerballs[i] : 0;
-        counts.add(classify(m.matchCount, m.bonusHit, powerballHit(powerball, draw.powerball)));
+        const bool hit = withPowerball && powerballHit(powerball, draw.powerball);
+        const LineMatch m = matchLine(lines[i], draw.main, draw.bonus);
+        if (steps.lottoLine) steps.lottoLine(i, m, hit);
+        counts.add(classify(m.matchCount, m.bonusHit, hit), steps.countChanged);
     }
     return counts;
 }
 
-Counts countStrike(std::span<const StrikeLine> lines, const StrikeLine& drawn) {
+}  // namespace
+
+Counts countLotto(std::span<const LottoLine> lines, const LottoDraw& draw, const TicketSteps& steps) {
+    return countLines(lines, {}, draw, false, steps);
+}
+
+Counts countPowerball(std::span<const LottoLine> lines, std::span<const int> powerballs, const LottoDraw& draw,
+                      const TicketSteps& steps) {
+    return countLines(lines, powerballs, draw, true, steps);
+}
+
+Counts countStrike(std::span<const StrikeLine> lines, const StrikeLine& drawn, const TicketSteps& steps) {
     Counts counts;
-    for (const StrikeLine& line : lines) counts.add(matchStrike(line, drawn).prize);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const StrikeMatch m = matchStrike(lines[i], drawn);
+        if (steps.strikeLine) steps.strikeLine(i, m);
+        counts.add(m.prize, steps.countChanged);
+    }
     return counts;
 }
 
-int RowDesign::count(const Counts& counts) const {
-    switch (kind) {
-    case CountKind::Division: return counts.div.at(number);
-    case CountKind::PowerballDivision: return counts.pwrBallDiv.at(number);
-    case CountKind::Strike: return counts.strike.at(number);
-    }
-    return 0;
-}
-
-std::span<const RowDesign> rowOrder(Game game) {
-    switch (game) {
-    case Game::Lotto: return lottoRows;
-    case Game::Strike: return strikeRows;
-    case Game::Powerball: return powerballRows;
-    }
-    return {};
+std::vector<PrizeClass> rowOrder(Game game) {
+    const auto classes = gameRecord(game).prizeClasses;
+    std::vector<PrizeClass> rows(classes.begin(), classes.end());
+    std::sort(rows.begin(), rows.end(), [](const PrizeClass& a, const PrizeClass& b) { return a.shownAt < b.shownAt; });
+    return rows;
 }
 
 std::vector<PrizeRow> placeRows(Game game, const Counts& counts) {
@@ -160,20 +150,20 @@ std::vector<PrizeRow> placeRows(Game game, const Counts& counts) {
     int top = firstRowTop;
     const auto order = rowOrder(game);
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const RowDesign& row = order[i];
-        const int count = row.count(counts);
+        const PrizeClass& row = order[i];
+        const int count = counts.count(row.kind, row.number);
         if (count <= 0) continue;
         // Only the first row of the order stands at the starting place itself.
         if (i > 0) top += rowStep;
-        rows.push_back(
-            {std::string(row.countBox), std::string(row.label), count, top, std::string(row.caption(count))});
+        rows.push_back({std::string(row.countBox), std::string(row.label), count, top,
+                        std::string(count > 1 ? row.captionMany : row.captionOne)});
     }
     return rows;
 }
 
 bool won(Game game, const Counts& counts) {
-    const auto rows = rowOrder(game);
-    return std::any_of(rows.begin(), rows.end(), [&](const RowDesign& row) { return row.count(counts) > 0; });
+    const auto classes = gameRecord(game).prizeClasses;
+    return std::any_of(classes.begin(), classes.end(), [&](const PrizeClass& c) { return counts.count(c.kind, c.number) > 0; });
 }
 
 std::string_view verdict(Game game, const Counts& counts) { return won(game, counts) ? wonText : noPrizeText; }

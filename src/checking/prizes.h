@@ -4,18 +4,19 @@
 // only paint what these functions decide.
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/games.h"
+
 namespace ps::prizes {
 
-// Lotto and Strike numbers are 1 to 40, a ticket's Powerball numbers 1 to 8.
-// Anything else, such as the zeros of a draw without numbers or a number read
-// wrongly from a damaged file, matches nothing.
-inline constexpr int highestNumber = 40;
-inline constexpr int highestPowerball = 8;
+// Only a game's numbers match: the zeros of a draw without numbers or a number
+// read wrongly from a damaged file match nothing.
 
 enum class Division { None, One, Two, Three, Four, Five };
 
@@ -72,6 +73,9 @@ struct StrikeMatch {
 // another place of the line is no hit.
 StrikeMatch matchStrike(const StrikeLine& line, const StrikeLine& drawn);
 
+// Told of every change of a count as it happens: its class and its new value.
+using CountChanged = std::function<void(CountKind kind, int number, int count)>;
+
 // Winning lines per prize class, indexed by the class's number as the count
 // names have it: div[3] is Div3Count, strike[1] Strike1Count (lines with one
 // hit). Slot 0 is unused.
@@ -80,20 +84,35 @@ struct Counts {
     std::array<int, 6> pwrBallDiv{};
     std::array<int, 5> strike{};
 
-    void add(const LineClass& c);
-    void add(StrikePrize p);
+    // A line of five numbers and the bonus counts in Division 3 first and then
+    // moves up, so Division 3 changes twice on its way to Division 2.
+    void add(const LineClass& c, const CountChanged& changed = {});
+    void add(StrikePrize p, const CountChanged& changed = {});
+    int count(CountKind kind, int number) const;
     friend bool operator==(const Counts&, const Counts&) = default;
+
+private:
+    template <class C>
+    static auto& slot(C& counts, CountKind kind, int number);
+    void change(CountKind kind, int number, int by, const CountChanged& changed);
 };
 
-// Whole tickets. A Powerball line without an entry in `powerballs` has no
-// Powerball.
-Counts countLotto(std::span<const LottoLine> lines, const LottoDraw& draw);
-Counts countPowerball(std::span<const LottoLine> lines, std::span<const int> powerballs, const LottoDraw& draw);
-Counts countStrike(std::span<const StrikeLine> lines, const StrikeLine& drawn);
+// What the screens do with each line of a ticket as it is matched, before
+// its class is counted, and with each change of a count.
+struct TicketSteps {
+    std::function<void(std::size_t line, const LineMatch& m, bool powerballHit)> lottoLine;
+    std::function<void(std::size_t line, const StrikeMatch& m)> strikeLine;
+    CountChanged countChanged;
+};
+
+// Whole tickets, line by line; every count starts at 0. A Powerball line
+// without an entry in `powerballs` has no Powerball.
+Counts countLotto(std::span<const LottoLine> lines, const LottoDraw& draw, const TicketSteps& steps = {});
+Counts countPowerball(std::span<const LottoLine> lines, std::span<const int> powerballs, const LottoDraw& draw,
+                      const TicketSteps& steps = {});
+Counts countStrike(std::span<const StrikeLine> lines, const StrikeLine& drawn, const TicketSteps& steps = {});
 
 // The results display.
-enum class Game { Lotto, Strike, Powerball };
-
 inline constexpr std::string_view wonText = "CONGRATULATIONS You've WON !!!";
 inline constexpr std::string_view noPrizeText = "There are no Prizes on this Ticket";
 
@@ -103,24 +122,10 @@ inline constexpr std::string_view noPrizeText = "There are no Prizes on this Tic
 inline constexpr int firstRowTop = 1800;
 inline constexpr int rowStep = 300;
 
-enum class CountKind { Division, PowerballDivision, Strike };
-
-// One prize class of a screen, in display order.
-struct RowDesign {
-    CountKind kind;
-    int number;                    // Division, Powerball division or hits, 1 to 5
-    std::string_view countBox;     // TxtDivision3
-    std::string_view label;        // LblDivision3
-    std::string_view captionOne;   // caption for a count of 1
-    std::string_view captionMany;  // caption for a count above 1
-
-    int count(const Counts& counts) const;
-    std::string_view caption(int count) const { return count > 1 ? captionMany : captionOne; }
-};
-
-// Every row of the screen, from the top: Lotto Division 1 to 5; Powerball each
-// Powerball division above its Division; Strike 4, 3, 2, Bonus Ticket.
-std::span<const RowDesign> rowOrder(Game game);
+// Every prize class of the game in the order of its rows, from the top: Lotto
+// Division 1 to 5; Powerball each Powerball division above its Division;
+// Strike 4, 3, 2, Bonus Ticket.
+std::vector<PrizeClass> rowOrder(Game game);
 
 struct PrizeRow {
     std::string countBox;

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/convert.h"
 #include "checking/checking_screen.h"
@@ -17,82 +19,96 @@ namespace {
 
 std::size_t ix(int k) { return static_cast<std::size_t>(k); }
 
-prizes::Game prizeGame(Game game) {
-    switch (game) {
-        case Game::Lotto: return prizes::Game::Lotto;
-        case Game::Strike: return prizes::Game::Strike;
-        case Game::Powerball: return prizes::Game::Powerball;
-    }
-    return prizes::Game::Lotto;
-}
-
 prizes::Counts countsOf(const CheckingData& d) { return {d.DivCount, d.PwrBallDivCount, d.StrikeCount}; }
 
-// Counts start again at every matching; their boxes keep the old texts until
-// a count changes.
-void zeroCounts(CheckingData& d) {
-    d.DivCount = {};
-    d.PwrBallDivCount = {};
-    d.StrikeCount = {};
-}
-
-// Changes count n of a class and writes its box (`prefix` and n) at once.
-template <std::size_t Size>
-void addToCount(CheckingControls& c, std::array<int, Size>& counts, int n, std::string_view prefix, int by = 1) {
-    counts.at(ix(n)) += by;
-    c.rows.at(std::string(prefix) + numberText(n)).count->setText(numberText(counts.at(ix(n))));
+void takeCounts(CheckingData& d, const prizes::Counts& counts) {
+    d.DivCount = counts.div;
+    d.PwrBallDivCount = counts.pwrBallDiv;
+    d.StrikeCount = counts.strike;
 }
 
 // A matched box: its result cell shows the box's text as the box holds it.
 void mark(CheckingControls& c, int box) { c.IntResult(box).setText(c.boxes(box).text()); }
 
-// The six boxes of a Lotto or Powerball line from BoxPtr on: marks the main
-// numbers and the bonus, sets MatchCount and BonusHit, moves BoxPtr past them.
-void matchSixBoxes(CheckingData& d, CheckingControls& c) {
-    const int first = d.BoxPtr;
-    prizes::LottoLine line{};
-    prizes::LottoLine drawn{};
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        line[i] = d.TicketNums.at(ix(first) + i);
-        drawn[i] = d.DrawMain.at(i + 1);
+// The ticket's lines from TicketNums.
+template <std::size_t PerLine>
+std::vector<std::array<int, PerLine>> ticketLines(const CheckingData& d) {
+    std::vector<std::array<int, PerLine>> lines(ix(d.NoOfLines));
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        for (std::size_t i = 0; i < PerLine; ++i) lines[l][i] = d.TicketNums.at(PerLine * l + i + 1);
     }
-    const prizes::LineMatch m = prizes::matchLine(line, drawn, d.DrawNums[7]);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const int box = first + static_cast<int>(i);
-        if (m.main[i] || m.bonus[i]) mark(c, box);
-        if (m.bonus[i]) {
-            c.IntResult(box).back = colors::blue;
-            c.IntResult(box).fore = colors::white;
-        }
-    }
-    d.MatchCount = m.matchCount;
-    d.BonusHit = m.bonusHit ? 1 : 0;
-    d.BoxPtr = first + static_cast<int>(line.size());
-}
-
-void clearLineHits(CheckingData& d) {
-    d.MatchCount = 0;
-    d.BonusHit = 0;
-    d.PowerBallHit = 0;
+    return lines;
 }
 
 }  // namespace
 
 // ---- Matching --------------------------------------------------------------
 
+// Every count box receives its count's text at every change.
+prizes::TicketSteps CheckingScreen::matchingSteps() {
+    prizes::TicketSteps steps;
+    steps.countChanged = [this](CountKind kind, int number, int count) {
+        for (const PrizeClass& prize : rules_.game.prizeClasses) {
+            if (prize.kind == kind && prize.number == number) {
+                c_->rows.at(std::string(prize.countBox)).count->setText(numberText(count));
+            }
+        }
+    };
+    // Lotto and Powerball: each line's Powerball is painted before its
+    // numbers, so that it shows even on a line that wins nothing; the main
+    // numbers and the bonus are marked, the bonus white on blue.
+    steps.lottoLine = [this](std::size_t line, const prizes::LineMatch& m, bool powerballHit) {
+        CheckingControls& c = *c_;
+        const int first = d_.BoxPtr;
+        const int l = static_cast<int>(line) + 1;
+        d_.MatchCount = 0;
+        d_.BonusHit = 0;
+        d_.PowerBallHit = 0;
+        if (powerballHit) {
+            TextBox& cell = c.TxtPwrBall(l);
+            cell.setText(c.TxtPowerBall(l).text());
+            cell.back = colors::green;
+            cell.fore = colors::white;
+            d_.PowerBallHit = 1;
+        }
+        for (std::size_t i = 0; i < m.main.size(); ++i) {
+            const int box = first + static_cast<int>(i);
+            if (m.main[i] || m.bonus[i]) mark(c, box);
+            if (m.bonus[i]) {
+                c.IntResult(box).back = colors::blue;
+                c.IntResult(box).fore = colors::white;
+            }
+        }
+        d_.MatchCount = m.matchCount;
+        d_.BonusHit = m.bonusHit ? 1 : 0;
+        d_.BoxPtr = first + static_cast<int>(m.main.size());
+    };
+    // Strike: a hit is a number in the place where it was drawn.
+    steps.strikeLine = [this](std::size_t, const prizes::StrikeMatch& m) {
+        const int first = d_.BoxPtr;
+        for (std::size_t j = 0; j < m.hit.size(); ++j) {
+            if (m.hit[j]) mark(*c_, first + static_cast<int>(j));
+        }
+        d_.MatchCount = m.hits;
+        d_.BoxPtr = first + static_cast<int>(m.hit.size());
+    };
+    return steps;
+}
+
+prizes::LottoDraw CheckingScreen::matchedDraw() const {
+    prizes::LottoDraw draw;
+    for (std::size_t k = 0; k < draw.main.size(); ++k) draw.main[k] = d_.DrawMain.at(k + 1);
+    draw.bonus = d_.DrawNums[7];
+    draw.powerball = d_.DrawNums[8];
+    return draw;
+}
+
 // Lotto: any drawn number in any place of the line, and the bonus.
 void CheckingScreen::NumberSortRoutine() {
     d_.BoxPtr = 1;
-    zeroCounts(d_);
-    for (int line = 1; line <= d_.NoOfLines; ++line) {
-        clearLineHits(d_);
-        matchSixBoxes(d_, *c_);
-        DivisionResults();
-    }
+    takeCounts(d_, prizes::countLotto(ticketLines<6>(d_), matchedDraw(), matchingSteps()));
 }
 
-// Each line's Powerball is tested before its numbers, so that it shows even
-// on a line that wins nothing.
 void PowerballScreen::NumberSortRoutine() {
     CheckingControls& c = *c_;
     const int lines = d_.NoOfLines;
@@ -104,65 +120,23 @@ void PowerballScreen::NumberSortRoutine() {
             if (c.TxtPowerBall(line).text() != single) c.TxtPowerBall(line).setText(single);
         }
     } else {
-        c.boxes(rules_.perLine * lines + 1).setVisible(false);
+        c.boxes(rules_.game.perLine * lines + 1).setVisible(false);
     }
     for (int line = 1; line <= lines; ++line) {
         d_.PowerBallNums.at(ix(line)) = static_cast<int>(leadingWhole(c.TxtPowerBall(line).text()));
     }
 
     d_.BoxPtr = 1;
-    zeroCounts(d_);
-    for (int line = 1; line <= lines; ++line) {
-        clearLineHits(d_);
-        if (prizes::powerballHit(d_.PowerBallNums.at(ix(line)), d_.DrawNums[8])) {
-            TextBox& cell = c.TxtPwrBall(line);
-            cell.setText(c.TxtPowerBall(line).text());
-            cell.back = colors::green;
-            cell.fore = colors::white;
-            d_.PowerBallHit = 1;
-        }
-        matchSixBoxes(d_, c);
-        DivisionResults();
-    }
+    const std::span<const int> powerballs(d_.PowerBallNums.data() + 1, ix(lines));
+    takeCounts(d_, prizes::countPowerball(ticketLines<6>(d_), powerballs, matchedDraw(), matchingSteps()));
 }
 
-// Strike: a hit is a number in the place where it was drawn. The line's prize
-// is decided here.
+// Strike: the line's prize is decided by its hits.
 void StrikeScreen::NumberSortRoutine() {
-    CheckingControls& c = *c_;
     const prizes::StrikeLine drawn{d_.DrawNums[1], d_.DrawNums[2], d_.DrawNums[3], d_.DrawNums[4]};
     d_.BoxPtr = 1;
-    zeroCounts(d_);
-    for (int line = 1; line <= d_.NoOfLines; ++line) {
-        const int first = d_.BoxPtr;
-        prizes::StrikeLine numbers{};
-        for (std::size_t j = 0; j < numbers.size(); ++j) numbers[j] = d_.TicketNums.at(ix(first) + j);
-        const prizes::StrikeMatch m = prizes::matchStrike(numbers, drawn);
-        for (std::size_t j = 0; j < numbers.size(); ++j) {
-            if (m.hit[j]) mark(c, first + static_cast<int>(j));
-        }
-        d_.MatchCount = m.hits;
-        d_.BoxPtr = first + static_cast<int>(numbers.size());
-        if (m.hits > 0) addToCount(c, d_.StrikeCount, m.hits, "TxtStrike");
-    }
-    for (int k = 1; k <= rules_.maxBox(); ++k) c.IntResult(k).font.size = 12;
-}
-
-// The line just matched: one prize division at most, and with its Powerball
-// the Powerball division of the same number.
-void CheckingScreen::DivisionResults() {
-    CheckingControls& c = *c_;
-    const prizes::LineClass line = prizes::classify(d_.MatchCount, d_.BonusHit == 1, d_.PowerBallHit == 1);
-    if (line.division == prizes::Division::None) return;
-    if (line.movedUp) {
-        // Five and the bonus count in Division 3 first, then move up.
-        addToCount(c, d_.DivCount, 3, "TxtDivision");
-        addToCount(c, d_.DivCount, 3, "TxtDivision", -1);
-    }
-    addToCount(c, d_.DivCount, prizes::rank(line.division), "TxtDivision");
-    if (line.powerballDivision != prizes::Division::None) {
-        addToCount(c, d_.PwrBallDivCount, prizes::rank(line.powerballDivision), "TxtDivPwrBall");
-    }
+    takeCounts(d_, prizes::countStrike(ticketLines<4>(d_), drawn, matchingSteps()));
+    for (int k = 1; k <= rules_.game.maxBox(); ++k) c_->IntResult(k).font.size = 12;
 }
 
 // ---- Results display -------------------------------------------------------
@@ -181,7 +155,7 @@ void CheckingScreen::CmdShowResults_Click() {
     c.Image1->setVisible(false);
     c.Image2->setVisible(false);
 
-    const prizes::Game game = prizeGame(rules_.game);
+    const Game game = rules_.game.id;
     const prizes::Counts counts = countsOf(d_);
     c.LblYouveWon->caption = prizes::verdict(game, counts);
     if (!prizes::won(game, counts)) {
@@ -208,16 +182,16 @@ void CheckingScreen::CmdShowResults_Click() {
 // and the line letters.
 void CheckingScreen::hideEntrySide() {
     CheckingControls& c = *c_;
-    for (int k = 1; k <= rules_.perLine * d_.NoOfLines + 3; ++k) c.boxes(k).setVisible(false);
-    c.boxes(coverBox(rules_.game)).setVisible(false);
-    for (int k = 1; k <= rules_.maxLines; ++k) c.TextATxt(k).setVisible(false);
+    for (int k = 1; k <= rules_.game.perLine * d_.NoOfLines + 3; ++k) c.boxes(k).setVisible(false);
+    c.boxes(coverBox(rules_.game.id)).setVisible(false);
+    for (int k = 1; k <= rules_.game.maxLines; ++k) c.TextATxt(k).setVisible(false);
 }
 
 // The end cover box stays: after the last line it lies in sight below the grid.
 void StrikeScreen::hideEntrySide() {
     CheckingControls& c = *c_;
-    for (int k = 1; k <= rules_.maxBox(); ++k) c.boxes(k).setVisible(false);
-    for (int k = 1; k <= rules_.maxLines; ++k) c.TextATxt(k).setVisible(false);
+    for (int k = 1; k <= rules_.game.maxBox(); ++k) c.boxes(k).setVisible(false);
+    for (int k = 1; k <= rules_.game.maxLines; ++k) c.TextATxt(k).setVisible(false);
     for (int k = 1; k <= 4; ++k) c.Txt1ST(k).setVisible(false);
 }
 
@@ -231,7 +205,7 @@ void PowerballScreen::hideEntrySide() {
 // their line letters.
 void CheckingScreen::showTicketAgain() {
     CheckingControls& c = *c_;
-    for (int k = 1; k <= rules_.perLine * d_.NoOfLines; ++k) {
+    for (int k = 1; k <= rules_.game.perLine * d_.NoOfLines; ++k) {
         TextBox& box = c.boxes(k);
         box.back = colors::lightYellow;
         box.border = Border::None;

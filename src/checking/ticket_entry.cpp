@@ -11,7 +11,7 @@ namespace {
 
 EntryRules ticketRules(const GameRules& rules) {
     EntryRules r;
-    r.maximum = ticketMaximum;
+    r.maximum = rules.game.highestNumber;
     r.rangeMessage = rangeWarning40;
     r.lineTest = rules.orderTest ? LineTest::Order : LineTest::Repeat;
     r.firstBoxTabStop = true;
@@ -47,10 +47,10 @@ void CheckingScreen::lineChoice(int lines) {
     CheckingControls& c = *c_;
     d_.NoOfLines = lines;
     OwnNumRoutine();
-    TextBox& cover = c.boxes(coverBox(rules_.game));
+    TextBox& cover = c.boxes(coverBox(rules_.game.id));
     cover.top = coverTop(rules_, lines);
     // The longest ticket has no row after it: its cover lies grey below the panel.
-    if (lines == rules_.maxLines) cover.back = colors::lightGrey;
+    if (lines == rules_.game.maxLines) cover.back = colors::lightGrey;
     cover.setVisible(true);
     c.boxes(1).locked = false;
 }
@@ -58,8 +58,8 @@ void CheckingScreen::lineChoice(int lines) {
 void CheckingScreen::OwnNumRoutine() {
     CheckingControls& c = *c_;
     const int n = d_.NoOfLines;
-    const int perLine = rules_.perLine;
-    for (int k = perLine * n + 1; k <= rules_.maxBox(); ++k) c.boxes(k).setVisible(false);
+    const int perLine = rules_.game.perLine;
+    for (int k = perLine * n + 1; k <= rules_.game.maxBox(); ++k) c.boxes(k).setVisible(false);
     for (int k = 1; k <= perLine * n; ++k) {
         c.IntResult(k).setText(" ");
         c.IntResult(k).back = colors::lightYellow;
@@ -73,19 +73,19 @@ void CheckingScreen::OwnNumRoutine() {
         box.flat = false;  // an opened ticket's boxes were flat
     }
     for (int k = 1; k <= perLine * n; ++k) c.boxes(k).setVisible(true);
-    for (int k = 1; k <= rules_.maxLines; ++k) {
+    for (int k = 1; k <= rules_.game.maxLines; ++k) {
         c.TextATxt(k).setVisible(k <= n);
         c.TextBTxt(k).setVisible(k <= n);
     }
     if (rules_.typingFontSize > 0) {
-        for (int k = 1; k <= rules_.maxBox(); ++k) c.boxes(k).font.size = rules_.typingFontSize;
+        for (int k = 1; k <= rules_.game.maxBox(); ++k) c.boxes(k).font.size = rules_.typingFontSize;
     }
     c.TxtNoofLines->setVisible(false);
     c.BtnCancel->setVisible(false);
     for (auto& [lines, b] : c.lineButtons) b->setVisible(false);
     c.LblEnterLine->setVisible(true);
     message(texts::backtrackHint, 615);
-    c.boxes(coverBox(rules_.game)).back = colors::lightYellow;
+    c.boxes(coverBox(rules_.game.id)).back = colors::lightYellow;
     c.boxes(1).setFocus();
 }
 
@@ -94,14 +94,14 @@ void CheckingScreen::OwnNumRoutine() {
 void CheckingScreen::LineA_Change() { scan_.pass(c_->boxes); }
 
 void CheckingScreen::EntBox(int k, int& lineStart) {
-    const int perLine = rules_.perLine;
+    const int perLine = rules_.game.perLine;
     if (k % perLine != 0) return;
     const int line = k / perLine;  // the line just finished
-    if (line < 1 || line >= rules_.maxLines) return;  // none after the last line
+    if (line < 1 || line >= rules_.game.maxLines) return;  // none after the last line
     const char next = lineLetter(line + 1);
     Label& prompt = *c_->LblEnterLine;
     prompt.caption = std::string("Line ") + next + " -- Enter the " + std::to_string(perLine) + " Two Digit numbers";
-    prompt.top = promptTop(rules_.game, line + 1);
+    prompt.top = promptTop(rules_.game.id, line + 1);
     lineStart = perLine * line + 1;
 }
 

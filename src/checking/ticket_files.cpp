@@ -25,15 +25,6 @@ std::string boxText(const std::string& field) { return field == "  " ? " " : fie
 
 }  // namespace
 
-const tickets::TicketGame& CheckingScreen::ticketGame() const {
-    switch (rules_.game) {
-        case Game::Lotto: return tickets::lottoGame;
-        case Game::Strike: return tickets::strikeGame;
-        case Game::Powerball: return tickets::powerballGame;
-    }
-    return tickets::lottoGame;
-}
-
 std::string CheckingScreen::TicketNumber(const std::string& prompt, const std::string& title) {
     return dialogs().input(prompt, title);
 }
@@ -49,7 +40,7 @@ void CheckingScreen::lockBoxesOutsideTicket(bool keepParking) {
 
 void CheckingScreen::BtnSaveTicket_Click() {
     CheckingControls& c = *c_;
-    const tickets::TicketGame& game = ticketGame();
+    const GameRecord& game = rules_.game;
     std::string answer;
     for (;;) {
         answer = TicketNumber("Enter the Ticket Number", ticketTitle);
@@ -107,7 +98,7 @@ void CheckingScreen::LstLottoTicket_Click() {
     const std::string item = c.LstLottoTicket->text();
     // A file changed or removed since the list was filled is refused whole,
     // before anything on the screen changes.
-    const tickets::TicketRead read = tickets::readTicketFile(ticketGame(), item);
+    const tickets::TicketRead read = tickets::readTicketFile(rules_.game, item);
     if (!read.ok()) {
         dialogs().message("Ticket " + item + " could not be opened", ticketTitle, MsgStyle::Ok);
         return;
@@ -123,7 +114,7 @@ void CheckingScreen::LstLottoTicket_Click() {
 
     const int last = lastTicketBox();
     lockBoxesOutsideTicket();
-    for (int k = last + 1; k <= rules_.maxBox(); ++k) c.boxes(k).setVisible(false);
+    for (int k = last + 1; k <= rules_.game.maxBox(); ++k) c.boxes(k).setVisible(false);
     for (int k = 1; k <= last; ++k) c.boxes(k).setText(boxText(read.ticket.numbers[static_cast<std::size_t>(k - 1)]));
     std::vector<std::string> powerballs;
     for (const std::string& f : read.ticket.powerballs) powerballs.push_back(boxText(f));
@@ -162,11 +153,11 @@ void CheckingScreen::BtnDeleteTicket_Click() {
     c.LblSaved->setVisible(false);
     const std::string answer = TicketNumber("Enter the Ticket Number to delete", deleteTitle);
     if (answer.empty()) return;
-    d_.TicketFile = std::string(rules_.ticketPrefix) + answer;
+    d_.TicketFile = std::string(rules_.game.ticketPrefix) + answer;
     ListClear();
     FileExists2();
     // Only the listed names can be found, so no answer reaches outside the folder.
-    if (!tickets::isListedTicket(rules_.ticketPrefix, d_.TicketFile)) {
+    if (!tickets::isListedTicket(rules_.game.ticketPrefix, d_.TicketFile)) {
         c.LblSaved->caption = d_.TicketFile + " does not exist";
         c.LblSaved->setVisible(true);
         return;

@@ -9,16 +9,18 @@
 
 #include "app/convert.h"
 #include "app/textfiles.h"
+#include "draws/draw_pick.h"
 #include "draws/main_menu.h"
 
 namespace ps {
 
 namespace {
 
+using draws::drawNumberTitle;
+
 // The draw-number prompt accepts up to this draw.
 constexpr int lastAcceptedDraw = 1768;
 
-const char* const drawNumberTitle = "Draw Number";
 const char* const questionCaption = "Are these numbers correct?";
 
 // What differs between the two draw entries.
@@ -32,25 +34,25 @@ struct DrawEntryTable {
     int lastBox;  // the box after it parks the cursor
 };
 
-const DrawEntryTable& table(DrawGame game) {
+const DrawEntryTable& table(Game game) {
     static const DrawEntryTable lotto{&draws::CurrentDraw::lottoLine,
                                       'X',
-                                      draws::firstLottoDraw,
+                                      games::lotto.firstDraw,
                                       nullptr,
                                       "Numbers already exist for this Draw    OverWrite?  Yes/No",
                                       5520,
                                       8};
     static const DrawEntryTable strike{&draws::CurrentDraw::strikeLine,
                                        'Z',
-                                       draws::firstStrikeDraw,
+                                       games::strike.firstDraw,
                                        "Lotto Strike begins at Draw # 293",
                                        "Numbers already exist for this Draw    OverWrite? Yes/No",
                                        4800,
                                        4};
-    return game == DrawGame::Lotto ? lotto : strike;
+    return game == Game::Lotto ? lotto : strike;
 }
 
-DrawGame otherGame(DrawGame game) { return game == DrawGame::Lotto ? DrawGame::Strike : DrawGame::Lotto; }
+Game otherGame(Game game) { return game == Game::Lotto ? Game::Strike : Game::Lotto; }
 
 // A draw is stored under the plain number text of its number, the only name
 // the draw lists and the overwrite check can find again. Blanks around it,
@@ -62,28 +64,26 @@ std::optional<std::string> plainDrawNumber(const std::string& answer) {
     return numberText(static_cast<long>(*n));
 }
 
-bool isComplete(const TextBox& box) { return box.text().size() == 3; }
-
 // The number field of a complete box.
 std::string numberField(const TextBox& box) { return box.text().substr(0, 2); }
 
 }  // namespace
 
-void MainMenu::BtnEnterLottoDrawNumbers_Click() { StartDrawEntry(DrawGame::Lotto); }
+void MainMenu::BtnEnterLottoDrawNumbers_Click() { StartDrawEntry(Game::Lotto); }
 
-void MainMenu::BtnEnterStrikeNumbers_Click() { StartDrawEntry(DrawGame::Strike); }
+void MainMenu::BtnEnterStrikeNumbers_Click() { StartDrawEntry(Game::Strike); }
 
-ControlArray<TextBox>& MainMenu::EntryBoxes(DrawGame game) {
-    return game == DrawGame::Lotto ? TxtDrawnNumbers : TxtStrikeNumbers;
+ControlArray<TextBox>& MainMenu::EntryBoxes(Game game) {
+    return game == Game::Lotto ? TxtDrawnNumbers : TxtStrikeNumbers;
 }
 
-bool MainMenu::Held(DrawGame game) const {
+bool MainMenu::Held(Game game) const {
     const DrawEntryTable& t = table(game);
     const std::string& line = draw_.*t.line;
     return !line.empty() && line[0] == t.marker;
 }
 
-void MainMenu::StartDrawEntry(DrawGame game) {
+void MainMenu::StartDrawEntry(Game game) {
     // Entering this game's numbers again starts a new draw: the other game's
     // line of the previous draw is not carried into it.
     if (Held(game)) {
@@ -119,7 +119,7 @@ void MainMenu::StartDrawEntry(DrawGame game) {
 
 void MainMenu::DrawNumber() { entryDrawNo_ = dialogs().input("Enter the Draw Number", drawNumberTitle); }
 
-bool MainMenu::AskDrawNumber(DrawGame game) {
+bool MainMenu::AskDrawNumber(Game game) {
     const DrawEntryTable& t = table(game);
     for (;;) {
         DrawNumber();
@@ -140,7 +140,7 @@ bool MainMenu::AskDrawNumber(DrawGame game) {
 // those above the last one that the draw list shows.
 void MainMenu::FileExists3() { drawExists_ = files::exists(entryDrawNo_) ? 0 : 1; }
 
-bool MainMenu::OverwriteConfirmed(DrawGame game) {
+bool MainMenu::OverwriteConfirmed(Game game) {
     return dialogs().message(table(game).overwriteQuestion, "DRAW ALERT", MsgStyle::YesNoExclamation) ==
            Answer::Yes;
 }
@@ -152,11 +152,11 @@ void MainMenu::AbandonDrawEntry() {
     BtnEnterLottoDrawNumbers->setFocus();
 }
 
-void MainMenu::SetUpDrawEntry(DrawGame game) {
+void MainMenu::SetUpDrawEntry(Game game) {
     const DrawEntryTable& t = table(game);
     entering_ = game;
     TxtDrawBox->setText(entryDrawNo_);
-    if (game == DrawGame::Lotto) {
+    if (game == Game::Lotto) {
         for (Label* l : {LblDrawnOrder, LblBonusNumber, LblPwrBall}) l->setVisible(true);
     } else {
         LblDrawnOrder2->setVisible(true);
@@ -187,7 +187,7 @@ void MainMenu::SetUpScans() {
     lottoScan_->beforeAdvance = [this](int k) {
         if (k == 7) TxtDrawnNumbers(7).back = colors::blue;
     };
-    lottoScan_->completed = [this](int) { return DrawEntryCompleted(DrawGame::Lotto); };
+    lottoScan_->completed = [this](int) { return DrawEntryCompleted(Game::Lotto); };
 
     strikeScan_.emplace(dialogs(), EntryRules{40, rangeWarning40, LineTest::Repeat, false, false});
     strikeScan_->lastBox = [] { return 4; };
@@ -195,14 +195,14 @@ void MainMenu::SetUpScans() {
     strikeScan_->passStart = [this] {
         for (int k = 1; k <= 4; ++k) TxtStrikeNumbers(k).back = colors::white;
     };
-    strikeScan_->completed = [this](int) { return DrawEntryCompleted(DrawGame::Strike); };
+    strikeScan_->completed = [this](int) { return DrawEntryCompleted(Game::Strike); };
 }
 
 void MainMenu::TxtDrawnNumbers_Change() { lottoScan_->pass(TxtDrawnNumbers); }
 
 void MainMenu::TxtStrikeNumbers_Change() { strikeScan_->pass(TxtStrikeNumbers); }
 
-bool MainMenu::DrawEntryCompleted(DrawGame game) {
+bool MainMenu::DrawEntryCompleted(Game game) {
     const DrawEntryTable& t = table(game);
     ControlArray<TextBox>& boxes = EntryBoxes(game);
     // Keystrokes in the parking box would step back into the entry under the
@@ -216,7 +216,7 @@ bool MainMenu::DrawEntryCompleted(DrawGame game) {
             return true;
         }
     }
-    if (game == DrawGame::Lotto) {
+    if (game == Game::Lotto) {
         NumberSortRoutine();
     } else {
         LblDrawnOrder2->setVisible(false);
@@ -225,8 +225,8 @@ bool MainMenu::DrawEntryCompleted(DrawGame game) {
     LblCorrectNumbers->caption = questionCaption;
     LblCorrectNumbers->setVisible(true);
     sortSwapped_ = false;
-    Button& yes = game == DrawGame::Lotto ? *BtnYes : *BtnYes2;
-    Button& no = game == DrawGame::Lotto ? *BtnNo : *BtnNo2;
+    Button& yes = game == Game::Lotto ? *BtnYes : *BtnYes2;
+    Button& no = game == Game::Lotto ? *BtnNo : *BtnNo2;
     yes.setVisible(true);
     no.setVisible(true);
     yes.setFocus();
@@ -253,14 +253,14 @@ void MainMenu::NumberSortRoutine() {
     }
 }
 
-void MainMenu::ConfirmDrawNumbers(DrawGame game) {
+void MainMenu::ConfirmDrawNumbers(Game game) {
     const DrawEntryTable& t = table(game);
     ControlArray<TextBox>& boxes = EntryBoxes(game);
     for (int k = 1; k <= t.lastBox; ++k) {
         if (!isComplete(boxes(k))) return;
     }
     std::string line(1, t.marker);
-    if (game == DrawGame::Lotto) {
+    if (game == Game::Lotto) {
         for (int i = 1; i <= 6; ++i) line += numberField(TxtDrawnNumeric(i));
         line += numberField(boxes(7)) + numberField(boxes(8));
     } else {
@@ -283,7 +283,7 @@ void MainMenu::ConfirmDrawNumbers(DrawGame game) {
     PutAwayDrawEntry(game);
     entering_.reset();
     draw_ = std::move(saved);
-    if (game == DrawGame::Lotto) {
+    if (game == Game::Lotto) {
         ShowLottoNumbers();
     } else {
         ShowStrikeNumbers();
@@ -292,15 +292,15 @@ void MainMenu::ConfirmDrawNumbers(DrawGame game) {
     FileExists2();
 }
 
-void MainMenu::EmptyEntryBoxes(DrawGame game) {
+void MainMenu::EmptyEntryBoxes(Game game) {
     // One after the other: each change runs a pass over the boxes still typed.
     for (int k = 1; k <= table(game).lastBox; ++k) EntryBoxes(game)(k).setText(" ");
 }
 
-void MainMenu::PutAwayDrawEntry(DrawGame game) {
+void MainMenu::PutAwayDrawEntry(Game game) {
     EmptyEntryBoxes(game);
     for (int k = 1; k <= table(game).lastBox; ++k) EntryBoxes(game)(k).setVisible(false);
-    if (game == DrawGame::Lotto) {
+    if (game == Game::Lotto) {
         for (Control* c : std::initializer_list<Control*>{LblDrawnOrder, LblBonusNumber, LblPwrBall, LblCorrectNumbers,
                                                           BtnYes, BtnNo, LblNumericOrder}) {
             c->setVisible(false);
@@ -314,9 +314,9 @@ void MainMenu::PutAwayDrawEntry(DrawGame game) {
     BtnEnterLottoDrawNumbers->setVisible(true);
 }
 
-void MainMenu::RejectDrawNumbers(DrawGame game) {
+void MainMenu::RejectDrawNumbers(Game game) {
     EmptyEntryBoxes(game);
-    if (game == DrawGame::Lotto) {
+    if (game == Game::Lotto) {
         for (int i = 1; i <= 6; ++i) {
             TxtDrawnNumeric(i).setText(" ");
             TxtDrawnNumeric(i).setVisible(false);
@@ -334,12 +334,12 @@ void MainMenu::RejectDrawNumbers(DrawGame game) {
     first.setFocus();
 }
 
-void MainMenu::BtnYes_Click() { ConfirmDrawNumbers(DrawGame::Lotto); }
+void MainMenu::BtnYes_Click() { ConfirmDrawNumbers(Game::Lotto); }
 
-void MainMenu::BtnNo_Click() { RejectDrawNumbers(DrawGame::Lotto); }
+void MainMenu::BtnNo_Click() { RejectDrawNumbers(Game::Lotto); }
 
-void MainMenu::BtnYes2_Click() { ConfirmDrawNumbers(DrawGame::Strike); }
+void MainMenu::BtnYes2_Click() { ConfirmDrawNumbers(Game::Strike); }
 
-void MainMenu::BtnNo2_Click() { RejectDrawNumbers(DrawGame::Strike); }
+void MainMenu::BtnNo2_Click() { RejectDrawNumbers(Game::Strike); }
 
 }  // namespace ps

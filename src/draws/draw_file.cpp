@@ -82,10 +82,12 @@ bool replaceCurrentDraw(const CurrentDraw& draw) {
 
 bool writeDrawNumber(const std::string& drawNo) { return files::writeLines(currentDrawFile, {drawNo}); }
 
-bool showsPowerball(std::string_view drawNo) {
+double drawValue(std::string_view drawNo) {
     const auto strict = strictNumber(drawNo);
-    return (strict ? *strict : leadingValue(drawNo)) >= firstPowerballShown;
+    return strict ? *strict : leadingValue(drawNo);
 }
+
+bool showsPowerball(std::string_view drawNo) { return drawValue(drawNo) >= games::powerball.firstDraw; }
 
 std::vector<std::string> drawNames(int firstDraw) {
     std::vector<std::string> names;

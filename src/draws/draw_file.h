@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/games.h"
+
 namespace ps {
 
 namespace draws {
@@ -14,13 +16,7 @@ inline constexpr const char* currentDrawFile = "DrawNumber";
 
 // The draw lists know only draws named by the plain number text of 1..1500;
 // each game lists from its first draw on.
-inline constexpr int firstLottoDraw = 1;
-inline constexpr int firstStrikeDraw = 293;
-inline constexpr int firstPowerballDraw = 711;
 inline constexpr int lastListedDraw = 1500;
-
-// Powerball numbers are shown from this draw on.
-inline constexpr int firstPowerballShown = 711;
 
 struct CurrentDraw {
     std::string drawNo;      // as written, e.g. "725"; empty when there is no current draw
@@ -56,9 +52,13 @@ bool replaceCurrentDraw(const CurrentDraw& draw);
 // Rewrites "DrawNumber" alone (a pick in a draw list). False when it failed.
 bool writeDrawNumber(const std::string& drawNo);
 
-// True when the Powerball number of this draw is to be shown: its strict
-// number is 711 or more; a draw number that is no plain number counts by its
-// leading value.
+// A draw number's value where it is compared with a game's first draw: its
+// strict number; a draw number that is no plain number counts by its leading
+// value.
+double drawValue(std::string_view drawNo);
+
+// True when the Powerball number of this draw is to be shown: its value is the
+// first Powerball draw or more.
 bool showsPowerball(std::string_view drawNo);
 
 // In ascending order, the number texts of firstDraw..1500 that name an

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/design.h"
+#include "draws/draw_pick.h"
 #include "tickets/ticket_list.h"
 
 namespace ps {
@@ -294,11 +295,11 @@ void MainMenu::ShowCurrentDraw() {
 void MainMenu::ListClear() { List1->clear(); }
 
 void MainMenu::FileExists2() {
-    for (const std::string& name : draws::drawNames(draws::firstLottoDraw)) List1->addItem(name);
+    for (const std::string& name : draws::drawNames(games::lotto.firstDraw)) List1->addItem(name);
 }
 
 void MainMenu::FileExists4() {
-    for (std::string& name : tickets::ticketNames(tickets::lottoPrefix)) LstLottoTicket->addItem(std::move(name));
+    for (std::string& name : tickets::ticketNames(games::lotto.ticketPrefix)) LstLottoTicket->addItem(std::move(name));
 }
 
 void MainMenu::HideDrawEntry() {
@@ -314,15 +315,9 @@ void MainMenu::HideDrawEntry() {
 
 void MainMenu::List1_Click() {
     const std::string item = List1->text();
-    // Every screen loads the draw named in "DrawNumber": if it cannot be
-    // rewritten, the picked draw is not current, and the menu must not show it
-    // as if it were.
-    if (!draws::writeDrawNumber(item)) {
-        dialogs().message("The Draw Number could not be saved", "Draw Number", MsgStyle::OkExclamation);
-        List1->select(List1->indexOf(draw_.drawNo));  // the list shows the draw that is still current
-        return;
-    }
-    draw_ = draws::readPickedDraw(item);
+    auto picked = draws::pickDraw(*List1, draw_.drawNo, dialogs());
+    if (!picked) return;
+    draw_ = std::move(*picked);
     ShowCurrentDraw();
     // The entry goes on for the picked draw; Yes asks before it replaces it.
     if (entering_) entryDrawNo_ = item;

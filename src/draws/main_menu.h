@@ -3,13 +3,11 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/games.h"
 #include "checking/entry_scan.h"
 #include "draws/draw_file.h"
 
 namespace ps {
-
-// The two games whose winning numbers the main menu takes.
-enum class DrawGame { Lotto, Strike };
 
 // Prizesifter7f: the hub. Shows the current draw, lists the stored draws and the
 // saved Lotto tickets, makes a picked draw current, and leads to the game
@@ -44,31 +42,32 @@ protected:
     void BtnEnterLottoDrawNumbers_Click();
     void BtnEnterStrikeNumbers_Click();
 
-    // Entering a draw's winning numbers: one procedure for both games.
-    void StartDrawEntry(DrawGame game);
+    // Entering a draw's winning numbers: one procedure for the two games whose
+    // numbers are drawn, Lotto (with the Powerball number) and Strike.
+    void StartDrawEntry(Game game);
     void DrawNumber();  // the draw-number prompt
     // Asks until a draw number is accepted (true) or the answer is empty.
-    bool AskDrawNumber(DrawGame game);
+    bool AskDrawNumber(Game game);
     void FileExists3();  // is the entered draw stored?
     // The "DRAW ALERT" question for the draw about to be written; true for Yes.
-    bool OverwriteConfirmed(DrawGame game);
+    bool OverwriteConfirmed(Game game);
     void AbandonDrawEntry();
-    void SetUpDrawEntry(DrawGame game);
+    void SetUpDrawEntry(Game game);
     void SetUpScans();
     void TxtDrawnNumbers_Change();
     void TxtStrikeNumbers_Change();
-    bool DrawEntryCompleted(DrawGame game);
+    bool DrawEntryCompleted(Game game);
     void NumberSortRoutine();
-    void ConfirmDrawNumbers(DrawGame game);
-    void RejectDrawNumbers(DrawGame game);
-    void PutAwayDrawEntry(DrawGame game);
-    void EmptyEntryBoxes(DrawGame game);
+    void ConfirmDrawNumbers(Game game);
+    void RejectDrawNumbers(Game game);
+    void PutAwayDrawEntry(Game game);
+    void EmptyEntryBoxes(Game game);
     void BtnYes_Click();
     void BtnNo_Click();
     void BtnYes2_Click();
     void BtnNo2_Click();
-    ControlArray<TextBox>& EntryBoxes(DrawGame game);
-    bool Held(DrawGame game) const;
+    ControlArray<TextBox>& EntryBoxes(Game game);
+    bool Held(Game game) const;
     void BtnCheckTickets_Click();
     void BtnCancel_Click();
     void Btn1Lotto_Click();
@@ -80,7 +79,7 @@ protected:
     draws::CurrentDraw draw_;
 
     // The draw entry under way, if any.
-    std::optional<DrawGame> entering_;
+    std::optional<Game> entering_;
     std::string entryDrawNo_;  // the draw that Yes writes: as accepted, or as picked since
     std::string clearedDraw_;  // the draw that Yes may write without asking again
     int drawExists_ = 1;       // 0 when the entered draw is stored

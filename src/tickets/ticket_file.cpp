@@ -21,8 +21,8 @@ bool plainFileName(std::string_view name) {
     return files::safeName(name) && name.size() <= kMaxNameBytes && name.find("..") == std::string_view::npos;
 }
 
-std::size_t numberCount(const TicketGame& game, int lines) {
-    return static_cast<std::size_t>(game.numbersPerLine) * static_cast<std::size_t>(lines);
+std::size_t numberCount(const GameRecord& game, int lines) {
+    return static_cast<std::size_t>(game.perLine) * static_cast<std::size_t>(lines);
 }
 
 bool fieldFits(const std::string& field, int maximum) {
@@ -38,7 +38,7 @@ bool fieldsFit(const std::vector<std::string>& fields, std::size_t count, int ma
     return true;
 }
 
-bool linesInRange(const TicketGame& game, long lines) { return lines >= game.fewestLines && lines <= game.mostLines; }
+bool linesInRange(const GameRecord& game, long lines) { return lines >= game.minLines && lines <= game.maxLines; }
 
 // Fields 1..count of a line, two characters each; nothing when the line is
 // short or a field is above the maximum.
@@ -65,7 +65,7 @@ TicketRead failed(TicketError error) { return TicketRead{error, {}}; }
 
 }  // namespace
 
-TicketAnswer checkTicketAnswer(const TicketGame& game, std::string_view answer) {
+TicketAnswer checkTicketAnswer(const GameRecord& game, std::string_view answer) {
     // The name is judged first: an answer meant as a path is told so, whatever
     // number it starts with.
     if (!plainFileName(ticketName(game, answer))) return TicketAnswer::NotAFileName;
@@ -74,17 +74,17 @@ TicketAnswer checkTicketAnswer(const TicketGame& game, std::string_view answer) 
     return TicketAnswer::Accepted;
 }
 
-std::string ticketName(const TicketGame& game, std::string_view answer) {
-    std::string name(game.prefix);
+std::string ticketName(const GameRecord& game, std::string_view answer) {
+    std::string name(game.ticketPrefix);
     name += answer;
     return name;
 }
 
-bool writeTicketFile(const TicketGame& game, const std::string& name, const Ticket& ticket) {
+bool writeTicketFile(const GameRecord& game, const std::string& name, const Ticket& ticket) {
     if (!plainFileName(name) || !linesInRange(game, ticket.lines)) return false;
-    if (!fieldsFit(ticket.numbers, numberCount(game, ticket.lines), game.boxMaximum)) return false;
+    if (!fieldsFit(ticket.numbers, numberCount(game, ticket.lines), game.highestNumber)) return false;
     if (game.hasPowerball &&
-        !fieldsFit(ticket.powerballs, static_cast<std::size_t>(ticket.lines), game.powerballMaximum)) {
+        !fieldsFit(ticket.powerballs, static_cast<std::size_t>(ticket.lines), game.highestPowerball)) {
         return false;
     }
     std::string numbersLine = " ";
@@ -100,7 +100,7 @@ bool writeTicketFile(const TicketGame& game, const std::string& name, const Tick
 
 bool writeLastTicket(const std::string& name) { return files::writeLines(lastTicketFile, {name}); }
 
-TicketRead readTicketFile(const TicketGame& game, const std::string& name) {
+TicketRead readTicketFile(const GameRecord& game, const std::string& name) {
     files::Reader reader;
     if (!plainFileName(name) || !reader.open(name)) return failed(TicketError::Unreadable);
 
@@ -113,7 +113,7 @@ TicketRead readTicketFile(const TicketGame& game, const std::string& name) {
     // keeps it; reading items would have skipped them all and shifted every field.
     const auto numbersLine = reader.readLine();
     if (!numbersLine || numbersLine->empty() || numbersLine->front() != ' ') return failed(TicketError::BadNumbersLine);
-    auto numbers = fieldsOf(std::string_view(*numbersLine).substr(1), numberCount(game, *lines), game.boxMaximum);
+    auto numbers = fieldsOf(std::string_view(*numbersLine).substr(1), numberCount(game, *lines), game.highestNumber);
     if (!numbers) return failed(TicketError::BadNumbersLine);
 
     TicketRead read;
@@ -122,7 +122,7 @@ TicketRead readTicketFile(const TicketGame& game, const std::string& name) {
     if (game.hasPowerball) {
         const auto powerballLine = reader.readLine();
         auto powerballs =
-            powerballLine ? fieldsOf(*powerballLine, static_cast<std::size_t>(*lines), game.powerballMaximum)
+            powerballLine ? fieldsOf(*powerballLine, static_cast<std::size_t>(*lines), game.highestPowerball)
                           : std::nullopt;
         if (!powerballs) return failed(TicketError::BadPowerballLine);
         read.ticket.powerballs = std::move(*powerballs);

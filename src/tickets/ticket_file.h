@@ -12,24 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/games.h"
 #include "tickets/ticket_list.h"
 
 namespace ps::tickets {
-
-// What a ticket file of each game holds.
-struct TicketGame {
-    std::string_view prefix;
-    int numbersPerLine;
-    int fewestLines;
-    int mostLines;
-    int boxMaximum;        // the highest value a number field may hold
-    bool hasPowerball;     // line 4, one field per ticket line
-    int powerballMaximum;  // the highest value a Powerball field may hold
-};
-
-inline constexpr TicketGame lottoGame{lottoPrefix, 6, 4, 14, 40, false, 8};
-inline constexpr TicketGame strikeGame{strikePrefix, 4, 1, 12, 40, false, 8};
-inline constexpr TicketGame powerballGame{powerballPrefix, 6, 4, 14, 40, true, 8};
 
 inline constexpr int firstTicketNumber = 1;
 inline constexpr int lastTicketNumber = 1768;
@@ -47,15 +33,15 @@ enum class TicketAnswer {
 
 // Judges an answer of the ticket prompt; an empty answer (Cancel) is the
 // caller's to handle before this.
-TicketAnswer checkTicketAnswer(const TicketGame& game, std::string_view answer);
+TicketAnswer checkTicketAnswer(const GameRecord& game, std::string_view answer);
 
 // The ticket name: the prefix followed by the answer exactly as typed.
-std::string ticketName(const TicketGame& game, std::string_view answer);
+std::string ticketName(const GameRecord& game, std::string_view answer);
 
 struct Ticket {
     int lines = 0;                        // the line count, NoOfLines
     std::vector<std::string> numbers;     // number fields in box order, two characters each
-    std::vector<std::string> powerballs;  // Powerball game only: one field per line, line A first
+    std::vector<std::string> powerballs;  // Powerball game only (line 4): one field per line, line A first
     friend bool operator==(const Ticket&, const Ticket&) = default;
 };
 
@@ -64,7 +50,7 @@ struct Ticket {
 // name, or when the ticket is one that could not be opened again: a line count
 // outside the game's range, fields of the wrong number or length, a field with
 // a line break or above its maximum.
-bool writeTicketFile(const TicketGame& game, const std::string& name, const Ticket& ticket);
+bool writeTicketFile(const GameRecord& game, const std::string& name, const Ticket& ticket);
 
 // Replaces the last-ticket file with one line, the name. False when it failed.
 bool writeLastTicket(const std::string& name);
@@ -87,6 +73,6 @@ struct TicketRead {
 // line loses exactly its one leading blank, so every field reads back as saved,
 // a leading blank or a comma included. A file that does not fit the game gives
 // an error and no ticket; the file is never changed.
-TicketRead readTicketFile(const TicketGame& game, const std::string& name);
+TicketRead readTicketFile(const GameRecord& game, const std::string& name);
 
 }  // namespace ps::tickets

@@ -8,10 +8,6 @@
 
 namespace ps::tickets {
 
-inline constexpr std::string_view lottoPrefix = "Lotto # ";
-inline constexpr std::string_view strikePrefix = "Strike # ";
-inline constexpr std::string_view powerballPrefix = "P-Ball # ";
-
 // The lists know only the tickets numbered 1..100, written plainly.
 inline constexpr int lastListedTicket = 100;
 

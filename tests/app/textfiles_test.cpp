@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/convert.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -58,10 +59,10 @@ TEST_F(TextFiles, WholeNumberLineReadsBackAsItsNumber) {
     EXPECT_EQ(get("n"), " 4 \r\n 1500 \r\nx\r\n");
     files::Reader r;
     ASSERT_TRUE(r.open("n"));
-    EXPECT_EQ(r.readWholeNumber(), 4);
-    EXPECT_EQ(r.readWholeNumber(), 1500);
-    EXPECT_EQ(r.readWholeNumber(), 0);  // not a number: its leading value
-    EXPECT_EQ(r.readWholeNumber(), std::nullopt);
+    EXPECT_EQ(strictNumber(r.readLine().value_or("")), 4);
+    EXPECT_EQ(strictNumber(r.readLine().value_or("")), 1500);
+    EXPECT_EQ(strictNumber(r.readLine().value_or("")), std::nullopt);  // not a number
+    EXPECT_EQ(r.readLine(), std::nullopt);
 }
 
 TEST_F(TextFiles, LineEndsOfEitherKindAndAMissingLastLineEndReadTheSame) {
@@ -111,7 +112,6 @@ TEST_F(TextFiles, ReopeningStartsOverOnTheNewFile) {
     EXPECT_EQ(r.readItem(), "3");
     EXPECT_EQ(r.readItem(), std::nullopt);
     EXPECT_FALSE(r.open("missing"));
-    EXPECT_FALSE(r.isOpen());
     EXPECT_TRUE(r.atEnd());
     EXPECT_EQ(r.readItem(), std::nullopt);
     EXPECT_EQ(r.readLine(), std::nullopt);

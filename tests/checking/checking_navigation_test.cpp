@@ -57,7 +57,7 @@ TYPED_TEST(CheckingNavigation, WindowAndTheButtonsOfTheMoves) {
     EXPECT_TRUE(f.sizable);
     EXPECT_EQ(f.icon, "icon");
 
-    const int left = this->screen().rules().game == Game::Powerball ? 4250 : 4320;
+    const int left = this->screen().rules().game.id == Game::Powerball ? 4250 : 4320;
     Button& menu = f.button("BtnRestart");
     Button& exit = f.button("CmdEnd");
     EXPECT_EQ(menu.caption, "&Main Menu");

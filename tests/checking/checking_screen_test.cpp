@@ -314,7 +314,7 @@ TEST(CheckingScreenDesign, EachScreenHasOnlyItsOwnLineButtonsAndColumns) {
         };
         for (const std::string& id : r.present) EXPECT_TRUE(has(id)) << f.name() << " " << id;
         for (const std::string& id : r.absent) EXPECT_FALSE(has(id)) << f.name() << " " << id;
-        const int buttons = rulesOf(r.game).maxLines - std::max(rulesOf(r.game).minLines, 1) + 1;
+        const int buttons = gameRecord(r.game).maxLines - std::max(gameRecord(r.game).minLines, 1) + 1;
         EXPECT_EQ(static_cast<int>(controls.lineButtons.size()), buttons) << f.name();
     }
 }
@@ -519,7 +519,7 @@ TEST_P(CheckingScreenTest, DrawListHoldsTheGamesDrawsInNumericOrder) {
     const Texts all = {"9", "10", "100", "292", "293", "710", "711", "725", "750", "760", "800", "1500"};
     Texts expected;
     for (const std::string& n : all) {
-        if (std::stoi(n) >= rules().firstDraw) expected.push_back(n);
+        if (std::stoi(n) >= rules().game.firstDraw) expected.push_back(n);
     }
     EXPECT_EQ(ui.list("List1").items(), expected);
     EXPECT_EQ(ui.list("List1").listIndex(), -1);
@@ -615,8 +615,8 @@ TEST_P(CheckingScreenTest, StartStateShowsTheFirstLinesLockedAndBothModeButtons)
     put(ticket(), "x");
     put(game().otherPrefix + std::string("3"), "x");
     open();
-    const int atRest = rules().perLine * rules().linesAtRest;
-    for (int k = 1; k <= rules().maxBox(); ++k) {
+    const int atRest = rules().game.perLine * rules().linesAtRest;
+    for (int k = 1; k <= rules().game.maxBox(); ++k) {
         const TextBox& b = ui.box(game().boxes, k);
         EXPECT_EQ(b.visible(), k <= atRest) << k;
         EXPECT_TRUE(b.locked) << k;
@@ -627,7 +627,7 @@ TEST_P(CheckingScreenTest, StartStateShowsTheFirstLinesLockedAndBothModeButtons)
             EXPECT_EQ(b.text(), " ") << k;
         }
     }
-    for (int r = 1; r <= rules().maxLines; ++r) {
+    for (int r = 1; r <= rules().game.maxLines; ++r) {
         EXPECT_EQ(ui.shown("TextATxt", r), r <= game().lettersAtStart) << r;
         EXPECT_FALSE(ui.shown("TextBTxt", r)) << r;
     }
@@ -727,8 +727,8 @@ TEST_P(CheckingScreenTest, CancelResetsTheScreenFromEitherMode) {
         open();
         ui.click(mode);
         ui.click("BtnCancel");
-        const int atRest = rules().perLine * rules().linesAtRest;
-        for (int k = 1; k <= rules().maxBox(); ++k) {
+        const int atRest = rules().game.perLine * rules().linesAtRest;
+        for (int k = 1; k <= rules().game.maxBox(); ++k) {
             const TextBox& b = ui.box(game().boxes, k);
             EXPECT_EQ(b.visible(), k <= atRest) << k;
             EXPECT_TRUE(b.locked) << k;
@@ -741,7 +741,7 @@ TEST_P(CheckingScreenTest, CancelResetsTheScreenFromEitherMode) {
             EXPECT_EQ(cell.text(), " ") << k;
             EXPECT_EQ(cell.back, c::lightYellow) << k;
         }
-        for (int r = 1; r <= rules().maxLines; ++r) {
+        for (int r = 1; r <= rules().game.maxLines; ++r) {
             EXPECT_EQ(ui.shown("TextATxt", r), r <= rules().linesAtRest) << r;
             EXPECT_EQ(ui.shown("TextBTxt", r), r <= rules().linesAtRest) << r;
         }

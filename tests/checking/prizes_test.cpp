@@ -8,6 +8,7 @@
 #include <vector>
 
 using namespace ps::prizes;
+using ps::Game;
 
 namespace {
 

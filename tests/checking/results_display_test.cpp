@@ -235,10 +235,10 @@ TYPED_TEST_SUITE(DrawWithoutNumbers, Screens);
 
 TYPED_TEST(DrawWithoutNumbers, MarksNothingAndCountsNothing) {
     auto& s = this->template open<TypeParam>();
-    const int perLine = s.rules().perLine;
+    const int perLine = s.rules().game.perLine;
     s.draw(std::vector<int>(static_cast<std::size_t>(s.rules().drawFields), 0));
     const std::string line = perLine == 6 ? "00 01 02 03 04 05" : "00 01 02 03";
-    const bool powerball = s.rules().game == Game::Powerball;
+    const bool powerball = s.rules().game.id == Game::Powerball;
     s.match({line, line, line, line}, false,
             powerball ? std::vector<std::string>(4, "00") : std::vector<std::string>{});
     EXPECT_EQ(cellTexts(s.controls(), 1, 4 * perLine), std::vector<std::string>(4 * perLine, " "));
@@ -262,7 +262,7 @@ std::vector<Row> displayed(const std::vector<std::string>& lines, const std::vec
     EXPECT_EQ(ui.label("LblYouveWon").caption, "CONGRATULATIONS You've WON !!!");
     // The entry side is cleared away; the result grid and its headings stay.
     const CheckingControls& c = s.controls();
-    for (int k = 1; k <= s.rules().maxBox(); ++k) EXPECT_FALSE(c.boxes(k).visible()) << k;
+    for (int k = 1; k <= s.rules().game.maxBox(); ++k) EXPECT_FALSE(c.boxes(k).visible()) << k;
     for (const auto& [line, box] : c.TxtPowerBall.items()) EXPECT_FALSE(box->visible()) << line;
     for (const auto& [k, heading] : c.LblPwrBall1.items()) EXPECT_EQ(heading->visible(), k == 1) << k;
     for (const auto& [k, heading] : c.Txt1ST.items()) EXPECT_EQ(heading->visible(), k > 4) << k;

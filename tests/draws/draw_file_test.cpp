@@ -150,9 +150,9 @@ TEST_F(DrawFile, DrawListHoldsPlainNumberTextsFromTheFirstDrawTo1500) {
         int first;
         std::vector<std::string> items;
     } cases[] = {
-        {draws::firstLottoDraw, {"1", "292", "293", "710", "711", "725", "1500"}},
-        {draws::firstStrikeDraw, {"293", "710", "711", "725", "1500"}},
-        {draws::firstPowerballDraw, {"711", "725", "1500"}},
+        {games::lotto.firstDraw, {"1", "292", "293", "710", "711", "725", "1500"}},
+        {games::strike.firstDraw, {"293", "710", "711", "725", "1500"}},
+        {games::powerball.firstDraw, {"711", "725", "1500"}},
     };
     for (const auto& c : cases) EXPECT_EQ(draws::drawNames(c.first), c.items) << c.first;
 }

@@ -334,7 +334,6 @@ TEST_F(QtHostTest, ClosingTheLastWindowEndsTheProgram) {
     ASSERT_TRUE(w);
     w->close();
     EXPECT_TRUE(app.ended());
-    EXPECT_TRUE(host.hasEnded());
     EXPECT_EQ(app.openScreen(), nullptr);
     settle();
     EXPECT_FALSE(w);

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     const bool fresh = std::strcmp(argv[1], "new") == 0;
     const int lines = fresh ? 14 : 4;
     Ticket ticket{lines, std::vector<std::string>(static_cast<std::size_t>(6 * lines), fresh ? "22" : "11"), {}};
-    const bool saved = writeTicketFile(lottoGame, ticketName(lottoGame, "7"), ticket);
+    const bool saved = writeTicketFile(ps::games::lotto, ticketName(ps::games::lotto, "7"), ticket);
     // Printing may fail under fault injection too; the exit code is the answer.
     std::printf("%s\n", saved ? "saved" : "not saved");
     return saved ? 0 : 1;

@@ -35,8 +35,8 @@ const std::string kLottoNumbers = "03 12 17 22 30 38 01 05 09 14 27 33 02 08 15 
 const std::string kLottoLine = " 031217223038010509142733020815212940061118243539";
 
 // A ticket of n lines whose every field is "01".
-Ticket plainTicket(const TicketGame& game, int lines) {
-    Ticket t{lines, Fields(static_cast<std::size_t>(game.numbersPerLine * lines), "01"), {}};
+Ticket plainTicket(const GameRecord& game, int lines) {
+    Ticket t{lines, Fields(static_cast<std::size_t>(game.perLine * lines), "01"), {}};
     if (game.hasPowerball) t.powerballs = Fields(static_cast<std::size_t>(lines), "01");
     return t;
 }
@@ -56,17 +56,17 @@ std::vector<std::string> fileLines(const std::string& name) {
 
 TEST(TicketFile, SavedTicketsHaveExactlyTheirKnownBytesAndOpenAsSaved) {
     const struct {
-        const TicketGame& game;
+        const GameRecord& game;
         std::string answer;
         Ticket ticket;
         std::string bytes;
     } cases[] = {
-        {lottoGame, "7", {4, fields(kLottoNumbers), {}}, " 4 \r\nLotto # 7\r\n" + kLottoLine + "\r\n"},
-        {strikeGame,
+        {games::lotto, "7", {4, fields(kLottoNumbers), {}}, " 4 \r\nLotto # 7\r\n" + kLottoLine + "\r\n"},
+        {games::strike,
          "12",
          {2, fields("07 12 33 01 28 19 35 40"), {}},
          " 2 \r\nStrike # 12\r\n 0712330128193540\r\n"},
-        {powerballGame,
+        {games::powerball,
          "3",
          {4, fields(kLottoNumbers), fields("05 02 07 08")},
          " 4 \r\nP-Ball # 3\r\n" + kLottoLine + "\r\n05020708\r\n"},
@@ -117,13 +117,13 @@ TEST(TicketFile, TicketNumbersOutside1To1768AreRefusedAndOnly1To100WrittenPlainl
     };
     for (const auto& c : cases) {
         ScopedTempFolder folder;
-        EXPECT_EQ(checkTicketAnswer(lottoGame, c.answer), c.check) << c.answer;
+        EXPECT_EQ(checkTicketAnswer(games::lotto, c.answer), c.check) << c.answer;
         if (c.check == TicketAnswer::Accepted) {
-            const std::string name = ticketName(lottoGame, c.answer);
-            ASSERT_TRUE(writeTicketFile(lottoGame, name, plainTicket(lottoGame, 4))) << c.answer;
+            const std::string name = ticketName(games::lotto, c.answer);
+            ASSERT_TRUE(writeTicketFile(games::lotto, name, plainTicket(games::lotto, 4))) << c.answer;
             EXPECT_TRUE(fs::is_regular_file(name)) << c.answer;
         }
-        EXPECT_EQ(ticketNames(lottoPrefix), c.listed) << c.answer;
+        EXPECT_EQ(ticketNames(games::lotto.ticketPrefix), c.listed) << c.answer;
     }
 }
 
@@ -132,34 +132,34 @@ TEST(TicketFile, AnswersThatArePathsAreRefusedAndNothingIsWrittenAnywhere) {
         ScopedTempFolder outer;
         fs::create_directory("in");
         fs::current_path("in");
-        EXPECT_EQ(checkTicketAnswer(lottoGame, answer), TicketAnswer::NotAFileName) << answer;
+        EXPECT_EQ(checkTicketAnswer(games::lotto, answer), TicketAnswer::NotAFileName) << answer;
         // The file layer refuses such a name on its own as well.
-        const std::string name = ticketName(lottoGame, answer);
-        EXPECT_FALSE(writeTicketFile(lottoGame, name, plainTicket(lottoGame, 4))) << answer;
-        EXPECT_EQ(readTicketFile(lottoGame, name).error, TicketError::Unreadable) << answer;
+        const std::string name = ticketName(games::lotto, answer);
+        EXPECT_FALSE(writeTicketFile(games::lotto, name, plainTicket(games::lotto, 4))) << answer;
+        EXPECT_EQ(readTicketFile(games::lotto, name).error, TicketError::Unreadable) << answer;
         fs::current_path("..");
         EXPECT_EQ(std::distance(fs::recursive_directory_iterator("."), fs::recursive_directory_iterator()), 1)
             << answer << ": only the empty folder remains";
     }
     ScopedTempFolder folder;
-    EXPECT_EQ(checkTicketAnswer(lottoGame, std::string(300, '7')), TicketAnswer::NotAFileName);
+    EXPECT_EQ(checkTicketAnswer(games::lotto, std::string(300, '7')), TicketAnswer::NotAFileName);
 }
 
 TEST(TicketFile, Tickets2_10And100AreListedInNumberOrder) {
     ScopedTempFolder folder;
     for (const char* answer : {"100", "2", "10"}) {
-        ASSERT_TRUE(writeTicketFile(lottoGame, ticketName(lottoGame, answer), plainTicket(lottoGame, 4)));
+        ASSERT_TRUE(writeTicketFile(games::lotto, ticketName(games::lotto, answer), plainTicket(games::lotto, 4)));
     }
-    EXPECT_EQ(ticketNames(lottoPrefix), (Names{"Lotto # 2", "Lotto # 10", "Lotto # 100"}));
+    EXPECT_EQ(ticketNames(games::lotto.ticketPrefix), (Names{"Lotto # 2", "Lotto # 10", "Lotto # 100"}));
 }
 
 TEST(TicketFile, NumbersLineHasTwoCharactersPerBoxAfterOneBlank) {
     const struct {
-        const TicketGame& game;
+        const GameRecord& game;
         int lines;
         std::size_t numbersLength;
     } cases[] = {
-        {lottoGame, 4, 49}, {lottoGame, 14, 169}, {strikeGame, 1, 9}, {strikeGame, 12, 97}, {powerballGame, 14, 169},
+        {games::lotto, 4, 49}, {games::lotto, 14, 169}, {games::strike, 1, 9}, {games::strike, 12, 97}, {games::powerball, 14, 169},
     };
     for (const auto& c : cases) {
         ScopedTempFolder folder;
@@ -168,7 +168,7 @@ TEST(TicketFile, NumbersLineHasTwoCharactersPerBoxAfterOneBlank) {
         const auto lines = fileLines("t");
         ASSERT_EQ(lines.size(), c.game.hasPowerball ? 4u : 3u);
         EXPECT_EQ(lines[0], " " + numberText(c.lines) + " ");
-        EXPECT_EQ(lines[2].size(), c.numbersLength) << c.game.prefix << c.lines;
+        EXPECT_EQ(lines[2].size(), c.numbersLength) << c.game.ticketPrefix << c.lines;
         if (c.game.hasPowerball) {
             EXPECT_EQ(lines[3].size(), 2u * c.lines);
         }
@@ -177,25 +177,25 @@ TEST(TicketFile, NumbersLineHasTwoCharactersPerBoxAfterOneBlank) {
 }
 
 TEST(TicketFile, FieldsTypedWithBlanksOrCommasOpenExactlyAsTyped) {
-    Ticket lotto = plainTicket(lottoGame, 4);
+    Ticket lotto = plainTicket(games::lotto, 4);
     lotto.numbers[0] = " 5";  // a first field that begins with a blank
     lotto.numbers[1] = "5,";
     lotto.numbers[7] = "5 ";
     lotto.numbers[23] = "9 ";  // at the end of the line
-    Ticket strike = plainTicket(strikeGame, 1);
+    Ticket strike = plainTicket(games::strike, 1);
     strike.numbers = {" 5", "6,", ",7", "8 "};
-    Ticket powerball = plainTicket(powerballGame, 4);
+    Ticket powerball = plainTicket(games::powerball, 4);
     powerball.numbers[0] = " 3";
     powerball.powerballs = {" 5", "5,", ",5", "5 "};
     const struct {
-        const TicketGame& game;
+        const GameRecord& game;
         std::string name;
         Ticket ticket;
     } cases[] = {
-        {lottoGame, "Lotto # 7", lotto},
-        {strikeGame, "Strike # 7", strike},
-        {powerballGame, "P-Ball # 7", powerball},
-        {lottoGame, "Lotto # 7,5", lotto},  // a comma in the name itself
+        {games::lotto, "Lotto # 7", lotto},
+        {games::strike, "Strike # 7", strike},
+        {games::powerball, "P-Ball # 7", powerball},
+        {games::lotto, "Lotto # 7,5", lotto},  // a comma in the name itself
     };
     for (const auto& c : cases) {
         ScopedTempFolder folder;
@@ -207,9 +207,9 @@ TEST(TicketFile, FieldsTypedWithBlanksOrCommasOpenExactlyAsTyped) {
 
     // The file keeps its plain layout: a blank, then the fields as they are.
     ScopedTempFolder folder;
-    ASSERT_TRUE(writeTicketFile(strikeGame, "s", strike));
+    ASSERT_TRUE(writeTicketFile(games::strike, "s", strike));
     EXPECT_EQ(get("s"), " 1 \r\ns\r\n  56,,78 \r\n");
-    const TicketRead read = readTicketFile(strikeGame, "s");
+    const TicketRead read = readTicketFile(games::strike, "s");
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(leadingValue(read.ticket.numbers[3]), 8);
 }
@@ -218,27 +218,27 @@ TEST(TicketFile, MalformedFilesGiveAnErrorAndAreLeftAsTheyWere) {
     const std::string pb = " 4 \r\nP-Ball # 3\r\n" + kLottoLine + "\r\n";
     const struct {
         const char* what;
-        const TicketGame& game;
+        const GameRecord& game;
         std::optional<std::string> bytes;  // none: no file at all
         TicketError error;
     } cases[] = {
-        {"missing", lottoGame, std::nullopt, TicketError::Unreadable},
-        {"empty", lottoGame, "", TicketError::BadLineCount},
-        {"line 1 abc", lottoGame, "abc\r\nt\r\n 01\r\n", TicketError::BadLineCount},
-        {"line 1 4a", lottoGame, "4a\r\nt\r\n", TicketError::BadLineCount},
-        {"line 1 4.5", lottoGame, "4.5\r\nt\r\n", TicketError::BadLineCount},
-        {"3 lines of Lotto", lottoGame, " 3 \r\nt\r\n" + std::string(" ") + std::string(36, '1') + "\r\n",
+        {"missing", games::lotto, std::nullopt, TicketError::Unreadable},
+        {"empty", games::lotto, "", TicketError::BadLineCount},
+        {"line 1 abc", games::lotto, "abc\r\nt\r\n 01\r\n", TicketError::BadLineCount},
+        {"line 1 4a", games::lotto, "4a\r\nt\r\n", TicketError::BadLineCount},
+        {"line 1 4.5", games::lotto, "4.5\r\nt\r\n", TicketError::BadLineCount},
+        {"3 lines of Lotto", games::lotto, " 3 \r\nt\r\n" + std::string(" ") + std::string(36, '1') + "\r\n",
          TicketError::BadLineCount},
-        {"15 lines", lottoGame, " 15 \r\nt\r\n", TicketError::BadLineCount},
-        {"0 lines of Strike", strikeGame, " 0 \r\nt\r\n \r\n", TicketError::BadLineCount},
-        {"13 lines of Strike", strikeGame, " 13 \r\nt\r\n", TicketError::BadLineCount},
-        {"no numbers line", strikeGame, " 1 \r\nt\r\n", TicketError::BadNumbersLine},
-        {"short numbers line", strikeGame, " 2 \r\nt\r\n 010203040506070\r\n", TicketError::BadNumbersLine},
-        {"no leading blank", strikeGame, " 1 \r\nt\r\n01020304\r\n", TicketError::BadNumbersLine},
-        {"field 41", strikeGame, " 1 \r\nt\r\n 01024104\r\n", TicketError::BadNumbersLine},
-        {"no Powerball line", powerballGame, pb, TicketError::BadPowerballLine},
-        {"short Powerball line", powerballGame, pb + "0102030\r\n", TicketError::BadPowerballLine},
-        {"Powerball field 09", powerballGame, pb + "01020309\r\n", TicketError::BadPowerballLine},
+        {"15 lines", games::lotto, " 15 \r\nt\r\n", TicketError::BadLineCount},
+        {"0 lines of Strike", games::strike, " 0 \r\nt\r\n \r\n", TicketError::BadLineCount},
+        {"13 lines of Strike", games::strike, " 13 \r\nt\r\n", TicketError::BadLineCount},
+        {"no numbers line", games::strike, " 1 \r\nt\r\n", TicketError::BadNumbersLine},
+        {"short numbers line", games::strike, " 2 \r\nt\r\n 010203040506070\r\n", TicketError::BadNumbersLine},
+        {"no leading blank", games::strike, " 1 \r\nt\r\n01020304\r\n", TicketError::BadNumbersLine},
+        {"field 41", games::strike, " 1 \r\nt\r\n 01024104\r\n", TicketError::BadNumbersLine},
+        {"no Powerball line", games::powerball, pb, TicketError::BadPowerballLine},
+        {"short Powerball line", games::powerball, pb + "0102030\r\n", TicketError::BadPowerballLine},
+        {"Powerball field 09", games::powerball, pb + "01020309\r\n", TicketError::BadPowerballLine},
     };
     for (const auto& c : cases) {
         ScopedTempFolder folder;
@@ -253,29 +253,29 @@ TEST(TicketFile, MalformedFilesGiveAnErrorAndAreLeftAsTheyWere) {
     // A folder of the ticket's name is no ticket file.
     ScopedTempFolder folder;
     fs::create_directory("Lotto # 7");
-    EXPECT_EQ(readTicketFile(lottoGame, "Lotto # 7").error, TicketError::Unreadable);
+    EXPECT_EQ(readTicketFile(games::lotto, "Lotto # 7").error, TicketError::Unreadable);
 }
 
 TEST(TicketFile, TicketsThatCouldNotBeOpenedAgainAreNotSaved) {
-    const auto with = [](const TicketGame& game, int lines, auto change) {
+    const auto with = [](const GameRecord& game, int lines, auto change) {
         Ticket t = plainTicket(game, lines);
         change(t);
         return t;
     };
     const struct {
         const char* what;
-        const TicketGame& game;
+        const GameRecord& game;
         Ticket ticket;
     } cases[] = {
-        {"3 lines of Lotto", lottoGame, plainTicket(lottoGame, 3)},
-        {"13 lines of Strike", strikeGame, plainTicket(strikeGame, 13)},
-        {"a field short", lottoGame, with(lottoGame, 4, [](Ticket& t) { t.numbers.pop_back(); })},
-        {"a field of one character", strikeGame, with(strikeGame, 1, [](Ticket& t) { t.numbers[1] = "5"; })},
-        {"a field of three", strikeGame, with(strikeGame, 1, [](Ticket& t) { t.numbers[1] = "5  "; })},
-        {"a field 41", strikeGame, with(strikeGame, 1, [](Ticket& t) { t.numbers[3] = "41"; })},
-        {"a line break", strikeGame, with(strikeGame, 1, [](Ticket& t) { t.numbers[0] = "5\n"; })},
-        {"no Powerball fields", powerballGame, with(powerballGame, 4, [](Ticket& t) { t.powerballs.clear(); })},
-        {"Powerball 09", powerballGame, with(powerballGame, 4, [](Ticket& t) { t.powerballs[2] = "09"; })},
+        {"3 lines of Lotto", games::lotto, plainTicket(games::lotto, 3)},
+        {"13 lines of Strike", games::strike, plainTicket(games::strike, 13)},
+        {"a field short", games::lotto, with(games::lotto, 4, [](Ticket& t) { t.numbers.pop_back(); })},
+        {"a field of one character", games::strike, with(games::strike, 1, [](Ticket& t) { t.numbers[1] = "5"; })},
+        {"a field of three", games::strike, with(games::strike, 1, [](Ticket& t) { t.numbers[1] = "5  "; })},
+        {"a field 41", games::strike, with(games::strike, 1, [](Ticket& t) { t.numbers[3] = "41"; })},
+        {"a line break", games::strike, with(games::strike, 1, [](Ticket& t) { t.numbers[0] = "5\n"; })},
+        {"no Powerball fields", games::powerball, with(games::powerball, 4, [](Ticket& t) { t.powerballs.clear(); })},
+        {"Powerball 09", games::powerball, with(games::powerball, 4, [](Ticket& t) { t.powerballs[2] = "09"; })},
     };
     for (const auto& c : cases) {
         ScopedTempFolder folder;
@@ -291,7 +291,7 @@ TEST(TicketFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
         ScopedTempFolder folder;
         fs::create_directory("Lotto # 7");
         fs::create_directory("TicketNumber");
-        EXPECT_FALSE(writeTicketFile(lottoGame, "Lotto # 7", plainTicket(lottoGame, 4)));
+        EXPECT_FALSE(writeTicketFile(games::lotto, "Lotto # 7", plainTicket(games::lotto, 4)));
         EXPECT_FALSE(writeLastTicket("Lotto # 7"));
         EXPECT_TRUE(fs::is_directory("Lotto # 7"));
         EXPECT_TRUE(fs::is_directory("TicketNumber"));
@@ -309,7 +309,7 @@ TEST(TicketFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     rlimit small = oldLimit;
     small.rlim_cur = 20;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = writeTicketFile(strikeGame, "Strike # 7", plainTicket(strikeGame, 12));
+    const bool written = writeTicketFile(games::strike, "Strike # 7", plainTicket(games::strike, 12));
     ::setrlimit(RLIMIT_FSIZE, &oldLimit);
     ::sigaction(SIGXFSZ, &previous, nullptr);
     EXPECT_FALSE(written);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/games.h"
 #include "support/temp_folder.h"
 
 using namespace ps;
@@ -35,9 +36,9 @@ TEST_F(TicketList, ListsTheTicketsNumbered1To100WrittenPlainly) {
         std::string_view prefix;
         Names names;
     } cases[] = {
-        {tickets::lottoPrefix, {"Lotto # 1", "Lotto # 9", "Lotto # 100"}},
-        {tickets::strikePrefix, {"Strike # 3"}},
-        {tickets::powerballPrefix, {"P-Ball # 100"}},
+        {games::lotto.ticketPrefix, {"Lotto # 1", "Lotto # 9", "Lotto # 100"}},
+        {games::strike.ticketPrefix, {"Strike # 3"}},
+        {games::powerball.ticketPrefix, {"P-Ball # 100"}},
     };
     for (const auto& c : cases) EXPECT_EQ(tickets::ticketNames(c.prefix), c.names) << c.prefix;
 }
@@ -46,7 +47,7 @@ TEST_F(TicketList, NoTicketsGiveAnEmptyList) {
     std::filesystem::remove("Lotto # 1");
     std::filesystem::remove("Lotto # 9");
     std::filesystem::remove("Lotto # 100");
-    EXPECT_EQ(tickets::ticketNames(tickets::lottoPrefix), Names{});
+    EXPECT_EQ(tickets::ticketNames(games::lotto.ticketPrefix), Names{});
 }
 
 TEST_F(TicketList, DeleteFindsOnlyAListedTicketThatExists) {
@@ -62,6 +63,6 @@ TEST_F(TicketList, DeleteFindsOnlyAListedTicketThatExists) {
         {"Strike # 3", false},   // another game's
         {"Lotto # ", false},     {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(tickets::isListedTicket(tickets::lottoPrefix, c.name), c.found) << c.name;
-    EXPECT_TRUE(tickets::isListedTicket(tickets::strikePrefix, "Strike # 3"));
+    for (const auto& c : cases) EXPECT_EQ(tickets::isListedTicket(games::lotto.ticketPrefix, c.name), c.found) << c.name;
+    EXPECT_TRUE(tickets::isListedTicket(games::strike.ticketPrefix, "Strike # 3"));
 }

@@ -166,51 +166,29 @@ ControlWidget::ControlWidget(QtHost& host, Form& form, Control& control, QWidget
 }
 
 ControlWidget::Look ControlWidget::read() const {
-    const Control& c = *control_;
+    const Seen& s = seen_;
     Look l;
-    l.geometry = pixelRect(c);
-    l.visible = c.visible();
-    l.back = toQColor(c.back);
-    l.fore = toQColor(c.fore);
-    l.transparent = c.transparent;
-    l.font = c.font;
-    l.align = c.align;
-    l.border = c.border;
-    l.flat = c.flat;
-    l.focused = c.hasFocus();
-    l.tooltip = toQString(c.tooltip);
-    switch (kind_) {
-        case Kind::TextBox: {
-            const auto& t = static_cast<const TextBox&>(c);
-            l.text = toQString(t.text());
-            l.cursor = t.cursor();
-            l.multiLine = t.multiLine;
-            l.locked = t.locked;
-            break;
-        }
-        case Kind::Label: {
-            const auto& lb = static_cast<const Label&>(c);
-            l.text = toQString(lb.caption);
-            l.wordWrap = lb.wordWrap;
-            break;
-        }
-        case Kind::Button: {
-            const auto& b = static_cast<const Button&>(c);
-            l.text = toQString(b.caption);
-            l.picture = b.picture;
-            break;
-        }
-        case Kind::ListBox: {
-            const auto& lst = static_cast<const ListBox&>(c);
-            l.items.reserve(static_cast<qsizetype>(lst.items().size()));
-            for (const auto& item : lst.items()) l.items.append(toQString(item));
-            l.listIndex = lst.listIndex();
-            l.topIndex = lst.topIndex;
-            break;
-        }
-        case Kind::Picture: l.picture = static_cast<const Picture&>(c).picture; break;
-        case Kind::Document: l.picture = static_cast<const DocumentBox&>(c).document; break;
-    }
+    l.geometry = pixelRect(s.geometry.left, s.geometry.top, s.geometry.width, s.geometry.height);
+    l.visible = s.visible;
+    l.back = toQColor(s.back);
+    l.fore = toQColor(s.fore);
+    l.transparent = s.transparent;
+    l.font = s.font;
+    l.align = s.align;
+    l.border = s.border;
+    l.flat = s.flat;
+    l.text = toQString(s.text);
+    l.picture = s.picture;
+    l.items.reserve(static_cast<qsizetype>(s.items.size()));
+    for (const auto& item : s.items) l.items.append(toQString(item));
+    l.listIndex = s.listIndex;
+    l.topIndex = s.topIndex;
+    l.focused = s.focused;
+    l.cursor = s.cursor;
+    l.wordWrap = s.wordWrap;
+    l.multiLine = s.multiLine;
+    l.locked = s.locked;
+    l.tooltip = toQString(s.tooltip);
     return l;
 }
 
@@ -231,7 +209,7 @@ bool ControlWidget::unchanged() {
     const Control& c = *control_;
     Seen& s = seen_;
     // Every field is compared and taken, so none is left stale by an early return.
-    bool same = keep(s.left, c.left) & keep(s.top, c.top) & keep(s.width, c.width) & keep(s.height, c.height);
+    bool same = keep(s.geometry, Twips{c.left, c.top, c.width, c.height});
     same &= keep(s.visible, c.visible()) & keep(s.back, c.back) & keep(s.fore, c.fore);
     same &= keep(s.transparent, c.transparent) & keep(s.align, c.align) & keep(s.border, c.border);
     same &= keep(s.flat, c.flat) & keep(s.focused, c.hasFocus()) & keep(s.tooltip, c.tooltip);

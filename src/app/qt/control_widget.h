@@ -72,19 +72,31 @@ private:
     friend class ControlAccessible;
     friend class ListItemAccessible;
 
-    struct Look {
-        QRect geometry;
+    // Where a control stands in the model, in twips.
+    struct Twips {
+        int left = 0, top = 0, width = 0, height = 0;
+        bool operator==(const Twips&) const = default;
+    };
+
+    // What a control shows, kept twice: `Seen` holds the model's values as
+    // the last sync saw them, unconverted, because a window has some 600
+    // controls and every event brings them all in step, so an unchanged
+    // control must cost a compare, not a conversion; `Look` holds the same
+    // values converted for drawing and for assistive technology.
+    template <class Rect, class Colour, class Text, class Items>
+    struct Shown {
+        Rect geometry;
         bool visible = false;
-        QColor back, fore;
+        Colour back, fore;
         bool transparent = false;
         Font font;  // as the model gives it: the face is looked up only when first drawn,
                     // so that making a window never waits on the font database
         Align align = Align::Left;
         Border border = Border::None;
         bool flat = false;
-        QString text;  // text, caption
+        Text text;  // text, caption
         std::string picture;
-        QStringList items;
+        Items items;
         int listIndex = -1;
         int topIndex = 0;
         bool focused = false;
@@ -92,37 +104,16 @@ private:
         bool wordWrap = false;
         bool multiLine = false;
         bool locked = false;
-        QString tooltip;
-        bool operator==(const Look&) const = default;
+        Text tooltip;
+        bool operator==(const Shown&) const = default;
     };
+    using Look = Shown<QRect, QColor, QString, QStringList>;
+    using Seen = Shown<Twips, Color, std::string, std::vector<std::string>>;
 
-    // The model's values as the last sync saw them, kept unconverted: a
-    // window has some 600 controls and every event brings them all in step,
-    // so an unchanged control must cost a compare, not a conversion.
-    struct Seen {
-        int left = 0, top = 0, width = 0, height = 0;
-        bool visible = false;
-        Color back, fore;
-        bool transparent = false;
-        Font font;
-        Align align = Align::Left;
-        Border border = Border::None;
-        bool flat = false;
-        bool focused = false;
-        std::string tooltip;
-        std::string text;  // text, caption
-        std::string picture;
-        std::vector<std::string> items;
-        int listIndex = -1;
-        int topIndex = 0;
-        int cursor = 0;
-        bool wordWrap = false;
-        bool multiLine = false;
-        bool locked = false;
-    };
     // True when the control still has the values of `seen_`; else takes them.
     bool unchanged();
 
+    // The look of `seen_`.
     Look read() const;
     const QFont& drawFont() const;
     QFont fittedFont() const;

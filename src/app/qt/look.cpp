@@ -10,11 +10,13 @@ namespace ps {
 
 int toPixels(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(twipsPerPixel))); }
 
-QRect pixelRect(const Control& c) {
-    const int x0 = toPixels(c.left), y0 = toPixels(c.top);
-    const int x1 = toPixels(c.left + c.width), y1 = toPixels(c.top + c.height);
+QRect pixelRect(int left, int top, int width, int height) {
+    const int x0 = toPixels(left), y0 = toPixels(top);
+    const int x1 = toPixels(left + width), y1 = toPixels(top + height);
     return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
+
+QRect pixelRect(const Control& c) { return pixelRect(c.left, c.top, c.width, c.height); }
 
 QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
@@ -27,19 +29,7 @@ std::string fromQString(const QString& s) {
     return kept.toLatin1().toStdString();
 }
 
-QString withoutAccessKeys(const QString& caption) {
-    QString out;
-    out.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] != u'&') {
-            out += caption[i];
-        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
-            out += u'&';
-            ++i;
-        }
-    }
-    return out;
-}
+QString withoutAccessKeys(const QString& caption) { return toQString(readCaption(fromQString(caption)).shown); }
 
 QFont toQFont(const Font& f, qreal logicalDpi) {
     const bool serif = f.name == "Times New Roman" || f.name == "MS Serif";

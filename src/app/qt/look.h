@@ -20,6 +20,7 @@ inline constexpr int twipsPerPixel = 15;
 
 // Edges are rounded, not sizes, so that controls that touch in twips touch on screen.
 int toPixels(int twips);
+QRect pixelRect(int left, int top, int width, int height);
 QRect pixelRect(const Control& c);
 
 QColor toQColor(Color c);

@@ -70,7 +70,6 @@ void QtHost::closed(Form& form) {
 }
 
 void QtHost::ended() {
-    ended_ = true;
     // Outside an event loop there is nothing to leave, and exit() would make
     // every later loop (a modal box's too) return at once.
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);

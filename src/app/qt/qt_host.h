@@ -38,7 +38,6 @@ public:
     void userClosed(const Form* form);
 
     bool isOpen(const Form* form) const;
-    bool hasEnded() const { return ended_; }
     // The window of an open form, or nullptr.
     QWidget* window(const Form& form) const;
     // The widget of a control on an open form, or nullptr.
@@ -57,7 +56,6 @@ private:
     std::vector<Open> open_;
     std::vector<QPointer<FormWindow>> dying_;
     int depth_ = 0;
-    bool ended_ = false;
 };
 
 }  // namespace ps
