@@ -4,13 +4,14 @@
 # buttons' press action; moves the focus with the keyboard and checks that the
 # screen reader was told; presses buttons through AT-SPI, types a Powerball
 # ticket and reads its results in screen order. Run by atspi_walk.sh under
-# Xvfb and a D-Bus session.
+# Xvfb and a D-Bus session, with the program's command line.
+import atexit
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 
 def application():
@@ -22,6 +23,19 @@ def application():
                 return app
         time.sleep(0.2)
     sys.exit("the program was not found on the accessibility bus")
+
+
+def registered_events():
+    # What the registry tells a starting program that its listeners want.
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                          "GetRegisteredEvents", None, None, Gio.DBusCallFlags.NONE, -1).unpack()[0]
+    bus.close_sync()
+    return {name for _, name in reply}
 
 
 def nodes(node):
@@ -114,10 +128,28 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+# The program asks the registry which events are listened for as it starts,
+# and only later hears of new listeners: one registered in between is missed
+# for the program's life. So the listener is in place before the program starts.
 listened = ("object:state-changed:focused", "focus:", "object:state-changed", "object:text-changed")
 pyatspi.Registry.registerEventListener(heard, *listened)
-application()
-pump(1.5)  # the program learns over the bus that someone listens
+wanted = {"Object:StateChanged:Focused", "Focus::", "Object:StateChanged:", "Object:TextChanged:"}
+for _ in range(50):
+    if wanted <= registered_events():
+        break
+    time.sleep(0.1)
+else:
+    sys.exit(f"the registry did not take the listener: {registered_events()}")
+program = subprocess.Popen(sys.argv[1:])
+atexit.register(program.kill)
+app = application()
+for _ in range(50):
+    if any(app.getChildAtIndex(i).getState().contains(pyatspi.STATE_SHOWING) for i in range(app.childCount)):
+        break
+    time.sleep(0.2)
+else:
+    sys.exit("the program's window did not show")
+pump(1.5)  # the events of the first screen come in
 
 
 def key(name):
@@ -131,23 +163,12 @@ def type_text(text):
 
 
 start = report("start screen")
-# The program learns over the bus that someone listens; on a busy machine that
-# can come after the first key, so a missed announcement is tried again after
-# listening anew.
-focused = start
-for attempt in range(5):
-    focus_events.clear()
-    key("Tab")
-    moved_to = report("start screen after Tab")
-    if moved_to == focused:
-        sys.exit("Tab did not move the focus")
-    focused = moved_to
-    if moved_to in focus_events:
-        break
-    pyatspi.Registry.deregisterEventListener(heard, *listened)
-    pyatspi.Registry.registerEventListener(heard, *listened)
-    pump(1.0)
-else:
+focus_events.clear()
+key("Tab")
+moved_to = report("start screen after Tab")
+if moved_to == start:
+    sys.exit("Tab did not move the focus")
+if moved_to not in focus_events:
     sys.exit(f"no focus move was announced (heard {all_events})")
 while report("start screen") != "Press Enter to Start":
     key("Tab")
