@@ -34,7 +34,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -47,11 +46,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "app/qt/look.h"
-#include "app/textfiles.h"
 #include "app/qt/program.h"
+#include "app/textfiles.h"
 #include "bench/bench_support.h"
 #include "bench/checking_load.h"
 #include "bench/menu_load.h"
@@ -208,8 +208,7 @@ int childMenu(int argc, char** argv) {
 // The main menu's game choice to a checking screen: "Check &Your Tickets",
 // then the game's picture button, whose click starts the interval.
 int childGame(int argc, char** argv, const char* button, const char* form) {
-    const std::vector<Stage> stages = {{"Prizesifter7a", {"BtnStart"}},
-                                       {"Prizesifter7f", {"BtnCheckTickets", button}}};
+    const std::vector<Stage> stages = {{"Prizesifter7a", {"BtnStart"}}, {"Prizesifter7f", {"BtnCheckTickets", button}}};
     return childWalk(argc, argv, stages, form);
 }
 
@@ -279,9 +278,9 @@ struct Measurement {
 };
 
 struct Comparison {
-    const char* measured;  // mode
-    const char* yardstick; // mode
-    double aim;            // at most this ratio
+    const char* measured;   // mode
+    const char* yardstick;  // mode
+    double aim;             // at most this ratio
 };
 
 // Measurements that run in turns and are compared with one another.

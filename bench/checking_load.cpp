@@ -7,9 +7,6 @@
 
 #include "bench/checking_load.h"
 
-#include "bench/bench_support.h"
-
-#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -20,11 +17,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/textfiles.h"
+#include "bench/bench_support.h"
 #include "checking/checking_layout.h"
 #include "checking/checking_screen.h"
 
@@ -67,21 +66,22 @@ Row measure(const Game& g, int runs) {
     row.probes = names.size();
     volatile int found = 0;
     const auto [show, design, stats] = mediansUs<3>(runs, {
-        [&] {
-            app.show(screen);
-            app.close(screen);
-            app.collect();
-        },
-        [&] {
-            Form f(g.rules.formName);
-            CheckingControls c;
-            buildCheckingScreen(f, g.rules, c);
-        },
-        [&] {
-            struct stat st {};
-            for (const std::string& n : names) found = found + (::stat(n.c_str(), &st) == 0);
-        },
-    });
+                                                              [&] {
+                                                                  app.show(screen);
+                                                                  app.close(screen);
+                                                                  app.collect();
+                                                              },
+                                                              [&] {
+                                                                  Form f(g.rules.formName);
+                                                                  CheckingControls c;
+                                                                  buildCheckingScreen(f, g.rules, c);
+                                                              },
+                                                              [&] {
+                                                                  struct stat st {};
+                                                                  for (const std::string& n : names)
+                                                                      found = found + (::stat(n.c_str(), &st) == 0);
+                                                              },
+                                                          });
     row.show = show;
     row.design = design;
     row.stats = stats;
@@ -91,10 +91,10 @@ Row measure(const Game& g, int runs) {
 void print(const char* folder, const Game& g, const Row& r) {
     const double ratio = r.show / r.stats;
     const double loadRatio = (r.show - r.design) / r.stats;
-    std::printf("  %-28s %-9s %8.1f us (design %7.1f), %zu stat calls %8.1f us, ratio %.2f, without the design "
-                "%.2f (aim: at most 2.00)%s\n",
-                folder, g.label, r.show, r.design, r.probes, r.stats, ratio, loadRatio,
-                ratio <= 2.0 ? "" : "  ABOVE AIM");
+    std::printf(
+        "  %-28s %-9s %8.1f us (design %7.1f), %zu stat calls %8.1f us, ratio %.2f, without the design "
+        "%.2f (aim: at most 2.00)%s\n",
+        folder, g.label, r.show, r.design, r.probes, r.stats, ratio, loadRatio, ratio <= 2.0 ? "" : "  ABOVE AIM");
 }
 
 }  // namespace

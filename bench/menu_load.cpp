@@ -4,9 +4,6 @@
 
 #include "bench/menu_load.h"
 
-#include "bench/bench_support.h"
-
-#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -17,11 +14,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/textfiles.h"
+#include "bench/bench_support.h"
 #include "draws/main_menu.h"
 
 namespace ps::bench {

@@ -7,8 +7,6 @@
 
 #include "bench/ticket_typing.h"
 
-#include "bench/bench_support.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,6 +26,7 @@
 #include "app/qt/look.h"
 #include "app/qt/qt_host.h"
 #include "app/textfiles.h"
+#include "bench/bench_support.h"
 
 namespace ps::bench {
 

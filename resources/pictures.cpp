@@ -1,7 +1,5 @@
 #include "resources/pictures.h"
 
-#include "app/qt/fonts.h"
-
 #include <QFontMetricsF>
 #include <QIconEngine>
 #include <QLinearGradient>
@@ -18,6 +16,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+
+#include "app/qt/fonts.h"
 
 namespace ps {
 
@@ -206,9 +206,9 @@ enum class Which { None, Logo, Mark, Banknotes, Coins, PowerBall, Lotto, Strike,
 
 Which which(const std::string& name) {
     static const std::pair<const char*, Which> names[] = {
-        {"logo", Which::Logo},           {"mark", Which::Mark},         {"banknotes", Which::Banknotes},
-        {"coins", Which::Coins},         {"powerball", Which::PowerBall}, {"lotto", Which::Lotto},
-        {"strike", Which::Strike},       {"maillink", Which::MailLink}, {"weblink", Which::WebLink},
+        {"logo", Which::Logo},     {"mark", Which::Mark},           {"banknotes", Which::Banknotes},
+        {"coins", Which::Coins},   {"powerball", Which::PowerBall}, {"lotto", Which::Lotto},
+        {"strike", Which::Strike}, {"maillink", Which::MailLink},   {"weblink", Which::WebLink},
         {"icon", Which::Icon},
     };
     std::string lower(name);
@@ -267,7 +267,11 @@ void drawPicture(QPainter& p, const std::string& name, const QRectF& r) {
 namespace {
 
 QString cacheKey(const std::string& name, QSize size, qreal dpr) {
-    return QStringLiteral("ps:%1:%2x%3@%4").arg(QString::fromStdString(name)).arg(size.width()).arg(size.height()).arg(dpr);
+    return QStringLiteral("ps:%1:%2x%3@%4")
+        .arg(QString::fromStdString(name))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(dpr);
 }
 
 std::atomic<int> drawn{0};

@@ -93,8 +93,10 @@ long leadingWhole(std::string_view text) {
         for (char c : n.fraction.substr(1)) restNonZero = restNonZero || c != '0';
         const bool up = first > '5' || (first == '5' && (restNonZero || magnitude % 2 == 1));
         if (up) {
-            if (magnitude == maxMagnitude) overflow = true;
-            else ++magnitude;
+            if (magnitude == maxMagnitude)
+                overflow = true;
+            else
+                ++magnitude;
         }
     }
     if (n.negative) {

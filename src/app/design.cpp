@@ -57,7 +57,10 @@ void nameGrid(const ControlArray<TextBox>& boxes, int perLine, std::string_view 
 void nameDrawBoxes(const ControlArray<TextBox>& boxes, int mainNumbers, const std::string& number,
                    const std::string& bonus, const std::string& powerball, bool entry) {
     for (const auto& [k, box] : boxes.items()) {
-        std::string name = k <= mainNumbers ? number + " " + std::to_string(k) : k == 7 ? bonus : k == 8 ? powerball : "";
+        std::string name = k <= mainNumbers ? number + " " + std::to_string(k)
+                           : k == 7         ? bonus
+                           : k == 8         ? powerball
+                                            : "";
         if (name.empty()) continue;  // a parking or spare box
         box->accessible.name = std::move(name);
         box->accessible.entry = entry;

@@ -43,8 +43,8 @@ public:
     Answer message(const std::string& text, const std::string& title, MsgStyle style) override;
     std::string input(const std::string& prompt, const std::string& title) override;
 
-    std::deque<Answer> answers;       // for Yes/No boxes
-    std::deque<std::string> inputs;   // for input boxes
+    std::deque<Answer> answers;      // for Yes/No boxes
+    std::deque<std::string> inputs;  // for input boxes
     std::vector<Asked> asked;
     // Runs as each box opens, so a test can see the screen behind it.
     std::function<void(const Asked&)> onAsk;

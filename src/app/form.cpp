@@ -11,9 +11,7 @@ namespace ps {
 Control::Control(Form& form, Kind kind, std::string name, int index)
     : form_(form), kind_(kind), name_(std::move(name)), index_(index) {}
 
-std::string Control::id() const {
-    return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
-}
+std::string Control::id() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
 void Control::place(int l, int t, int w, int h) {
     left = l;
@@ -34,8 +32,7 @@ void Control::setFocus() { form_.setFocus(this); }
 
 // ---- TextBox ---------------------------------------------------------------
 
-TextBox::TextBox(Form& form, std::string name, int index)
-    : Control(form, Kind::TextBox, std::move(name), index) {
+TextBox::TextBox(Form& form, std::string name, int index) : Control(form, Kind::TextBox, std::move(name), index) {
     tabStop = true;
 }
 
@@ -79,13 +76,11 @@ void TextBox::deleteForward() {
 
 // ---- Label, Button, ListBox, Picture, DocumentBox --------------------------
 
-Label::Label(Form& form, std::string name, int index)
-    : Control(form, Kind::Label, std::move(name), index) {
+Label::Label(Form& form, std::string name, int index) : Control(form, Kind::Label, std::move(name), index) {
     back = colors::buttonFace;
 }
 
-Button::Button(Form& form, std::string name, int index)
-    : Control(form, Kind::Button, std::move(name), index) {
+Button::Button(Form& form, std::string name, int index) : Control(form, Kind::Button, std::move(name), index) {
     back = colors::buttonFace;
     tabStop = true;
 }
@@ -113,8 +108,7 @@ CaptionKey readCaption(std::string_view caption) {
 
 char Button::accessKey() const { return readCaption(caption).key; }
 
-ListBox::ListBox(Form& form, std::string name, int index)
-    : Control(form, Kind::ListBox, std::move(name), index) {
+ListBox::ListBox(Form& form, std::string name, int index) : Control(form, Kind::ListBox, std::move(name), index) {
     tabStop = true;
 }
 
@@ -146,8 +140,7 @@ void ListBox::clickItem(int i) {
     if (onClick) onClick();
 }
 
-Picture::Picture(Form& form, std::string name, int index)
-    : Control(form, Kind::Picture, std::move(name), index) {
+Picture::Picture(Form& form, std::string name, int index) : Control(form, Kind::Picture, std::move(name), index) {
     transparent = true;
 }
 
@@ -186,8 +179,8 @@ template <class T>
 T& Form::get(const std::string& name, int index, Kind kind) const {
     Control* c = find(name, index);
     if (!c || c->kind() != kind) {
-        throw std::out_of_range("no control " + name + (index < 0 ? "" : "(" + std::to_string(index) + ")") +
-                                " on " + name_);
+        throw std::out_of_range("no control " + name + (index < 0 ? "" : "(" + std::to_string(index) + ")") + " on " +
+                                name_);
     }
     return static_cast<T&>(*c);
 }

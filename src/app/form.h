@@ -91,12 +91,12 @@ public:
     // What a screen reader is told of the control beyond what it shows. Set
     // as the screen is built; read when the window is made.
     struct Accessible {
-        std::string name;         // what a box holds ("Line A, number 1"); empty: its text or caption
-        std::string description;  // the question a button answers
+        std::string name;                // what a box holds ("Line A, number 1"); empty: its text or caption
+        std::string description;         // the question a button answers
         const Control* label = nullptr;  // the label of its row, as a line letter is
-        bool entry = false;        // a number box the user types into: editable even while locked
-        bool decorative = false;   // a shadow, card or colour strip: left out
-        bool announced = false;    // its showing is told at once (the results' verdict)
+        bool entry = false;              // a number box the user types into: editable even while locked
+        bool decorative = false;         // a shadow, card or colour strip: left out
+        bool announced = false;          // its showing is told at once (the results' verdict)
     };
     Accessible accessible;
 

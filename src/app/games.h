@@ -33,7 +33,7 @@ struct GameRecord {
     bool hasPowerball;       // every line also has a Powerball number
     int highestPowerball;    // a ticket's Powerball numbers are 1 to this
     std::string_view ticketPrefix;
-    int firstDraw;  // the game's results exist from this draw on
+    int firstDraw;                             // the game's results exist from this draw on
     std::span<const PrizeClass> prizeClasses;  // in the design's order
 
     int maxBox() const { return perLine * maxLines; }

@@ -19,7 +19,7 @@ protected:
     // Controls of the open window, set by build().
     Button* BtnStart = nullptr;
     Button* CmdDisclaimer = nullptr;
-    Label* Label6 = nullptr;  // the disclaimer
+    Label* Label6 = nullptr;   // the disclaimer
     TextBox* Text2 = nullptr;  // ownership of the program
     TextBox* Text3 = nullptr;  // ownership of its source
 };

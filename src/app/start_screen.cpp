@@ -16,8 +16,8 @@ void StartScreen::build(Form& f) {
     document(f, "OLE7", {3810, 915, 165, 225}, "mark");
     cardHeading(f, "Label1", 1020, 1680);
     sampleTicket(f, 1140, 1575, 2220, " ", TextATxt, LineA);
-    Label& prompt = label(f, "Label6", {3660, 3240, 2895, 255}, "Line E -- Enter the 6 Two Digit Numbers",
-                          colors::navy);
+    Label& prompt =
+        label(f, "Label6", {3660, 3240, 2895, 255}, "Line E -- Enter the 6 Two Digit Numbers", colors::navy);
     prompt.fore = colors::white;
     prompt.border = Border::Single;
     picture(f, "Image1", {1140, 5160, 2370, 1320}, "banknotes");

@@ -1,11 +1,11 @@
 #include "app/textfiles.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
+#include <sys/stat.h>
 
 #include "app/convert.h"
 
@@ -161,8 +161,8 @@ bool writeLines(const std::string& name, const std::vector<std::string>& lines) 
     return writeBytes(name, bytes);
 }
 
-PairWritten writePair(const std::string& first, const std::vector<std::string>& firstLines,
-                      const std::string& second, const std::vector<std::string>& secondLines) {
+PairWritten writePair(const std::string& first, const std::vector<std::string>& firstLines, const std::string& second,
+                      const std::vector<std::string>& secondLines) {
     if (!safeName(first) || !safeName(second)) return PairWritten::Neither;
     const std::string kept = keptNameOf(first);
     const bool existed = exists(first);

@@ -42,8 +42,8 @@ enum class PairWritten {
 // room on the disk and restores the very bytes. FirstOnly when even that
 // failed: the old `first` then stays kept aside. A crash between the two
 // replaces leaves it kept aside too; the next replace of `first` clears it.
-PairWritten writePair(const std::string& first, const std::vector<std::string>& firstLines,
-                      const std::string& second, const std::vector<std::string>& secondLines);
+PairWritten writePair(const std::string& first, const std::vector<std::string>& firstLines, const std::string& second,
+                      const std::vector<std::string>& secondLines);
 
 // Sequential reading of one file, item by item.
 class Reader {

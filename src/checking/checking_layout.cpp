@@ -46,7 +46,7 @@ struct GameLayout {
     Font resultFont;
     int cover;
     Place coverPlace;
-    int lastCoverTop;   // the cover of the longest ticket, below the panel
+    int lastCoverTop;  // the cover of the longest ticket, below the panel
     int lineBPromptTop;
     bool coverLocked;
     double coverFont;
@@ -82,7 +82,8 @@ struct GameLayout {
 
 std::vector<RowPlace> divisionRows(int countLeft, int labelLeft, bool narrowFifth) {
     std::vector<RowPlace> rows;
-    for (int k = 0; k < 5; ++k) rows.push_back({countLeft, 1800 + 300 * k, labelLeft, narrowFifth && k == 4 ? 2105 : 2150});
+    for (int k = 0; k < 5; ++k)
+        rows.push_back({countLeft, 1800 + 300 * k, labelLeft, narrowFifth && k == 4 ? 2105 : 2150});
     return rows;
 }
 
@@ -403,10 +404,10 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     for (int r = 0; r < rules.game.maxLines; ++r) {
         const std::string letter = std::string(1, lineLetter(r + 1)) + ".";
         for (bool result : {false, true}) {
-            TextBox& t = cell(f, result ? "TextBTxt" : "TextATxt", r + 1,
-                              {result ? g.resultLettersLeft : g.lettersLeft, rowTop(rules.game.id, r + 1), 300,
-                               g.cellHeight},
-                              letter);
+            TextBox& t =
+                cell(f, result ? "TextBTxt" : "TextATxt", r + 1,
+                     {result ? g.resultLettersLeft : g.lettersLeft, rowTop(rules.game.id, r + 1), 300, g.cellHeight},
+                     letter);
             t.font = Font{"MS Sans Serif", g.lettersFont, true};
             t.locked = g.lettersLocked;
             t.setVisible(!result);
@@ -442,9 +443,9 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     for (int r = 0; r < rules.game.maxLines; ++r) {
         for (int col = 0; col < rules.game.perLine; ++col) {
             const int k = rules.game.perLine * r + col + 1;
-            TextBox& t = displayBox(f, g.boxName, k,
-                                    {g.boxLeft + g.boxPitch * col, rowTop(rules.game.id, r + 1), g.cellWidth,
-                                     g.cellHeight});
+            TextBox& t =
+                displayBox(f, g.boxName, k,
+                           {g.boxLeft + g.boxPitch * col, rowTop(rules.game.id, r + 1), g.cellWidth, g.cellHeight});
             t.font.size = g.boxFont;
             t.align = Align::Center;
             t.setVisible(false);
@@ -489,8 +490,8 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
             result.accessible.label = &c.TextBTxt(r + 1);
         }
         for (int k : {15, 16}) {
-            TextBox& t = spareBox(f, "TxtPowerBall", k, {360 + 240 * (k - 15), 8205, 250, 285}, colors::lightGrey,
-                                  false);
+            TextBox& t =
+                spareBox(f, "TxtPowerBall", k, {360 + 240 * (k - 15), 8205, 250, 285}, colors::lightGrey, false);
             t.font.bold = true;
             t.align = Align::Center;
             c.TxtPowerBall.set(k, &t);
@@ -512,8 +513,8 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
         single.accessible.entry = true;
         c.TxtPwrBallNumber.set(1, &single);
         for (int k = 2; k <= 4; ++k) {
-            TextBox& t = spareBox(f, "TxtPwrBallNumber", k, {840 + 240 * (k - 2), 8205, 250, 285}, colors::lightGrey,
-                                  true);
+            TextBox& t =
+                spareBox(f, "TxtPwrBallNumber", k, {840 + 240 * (k - 2), 8205, 250, 285}, colors::lightGrey, true);
             t.align = Align::Center;
             c.TxtPwrBallNumber.set(k, &t);
         }
@@ -524,8 +525,8 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     cover.font.size = g.coverFont;
     cover.locked = g.coverLocked;
     c.boxes.set(g.cover, &cover);
-    if (powerball) c.TxtPowerBall.set(17, &spareBox(f, "TxtPowerBall", 17, {2760, 8040, 420, 520},
-                                                    colors::lightYellow, false));
+    if (powerball)
+        c.TxtPowerBall.set(17, &spareBox(f, "TxtPowerBall", 17, {2760, 8040, 420, 520}, colors::lightYellow, false));
 
     // Current draw.
     boldLabel(f, "LblDraw", g.lblDraw, "Current Draw Number");
@@ -561,17 +562,17 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
 
     // Buttons. Two places are shared by controls that take turns.
     const int L = g.buttonLeft;
-    c.BtnCheckNewTicket = &hidden(plainButton(f, "BtnCheckNewTicket", {L, 6360, 3255, 325}, "Check &New Ticket",
-                                              "Click to check a New ticket"));
-    c.BtnSaveTicket = &hidden(
-        plainButton(f, "BtnSaveTicket", {L, 6360, 3255, 325}, "Click to &Save this Ticket", "Save ticket"));
+    c.BtnCheckNewTicket = &hidden(
+        plainButton(f, "BtnCheckNewTicket", {L, 6360, 3255, 325}, "Check &New Ticket", "Click to check a New ticket"));
+    c.BtnSaveTicket =
+        &hidden(plainButton(f, "BtnSaveTicket", {L, 6360, 3255, 325}, "Click to &Save this Ticket", "Save ticket"));
     c.LblSaved = &label(f, "LblSaved", {g.savedLeft, 6360, 3255, 330}, "Ticket has been Saved", colors::lightYellow);
     c.LblSaved->font.bold = true;
     c.LblSaved->align = Align::Center;
     c.LblSaved->border = Border::Single;
     c.LblSaved->setVisible(false);
-    c.BtnCheckSavedTickets = &hidden(plainButton(f, "BtnCheckSavedTickets", {L, 6720, 3255, 325},
-                                                 "Check &Saved Ticket", "Click to check a Saved ticket"));
+    c.BtnCheckSavedTickets = &hidden(plainButton(f, "BtnCheckSavedTickets", {L, 6720, 3255, 325}, "Check &Saved Ticket",
+                                                 "Click to check a Saved ticket"));
     c.CmdShowResults =
         &hidden(plainButton(f, "CmdShowResults", {L, 6720, 3255, 325}, g.showResults, "Display results of winnings"));
     for (Button* b : {c.BtnCheckNewTicket, c.BtnSaveTicket, c.BtnCheckSavedTickets, c.CmdShowResults}) {
@@ -662,9 +663,7 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     switch (rules.game.id) {
         case Game::Lotto: order.insert(order.end(), {c.CmdShowResults, c.BtnSaveTicket, c.BtnDeleteTicket}); break;
         case Game::Strike: order.insert(order.end(), {c.CmdShowResults, c.BtnDeleteTicket, c.BtnSaveTicket}); break;
-        case Game::Powerball:
-            order.insert(order.end(), {c.BtnSaveTicket, c.CmdShowResults, c.BtnDeleteTicket});
-            break;
+        case Game::Powerball: order.insert(order.end(), {c.BtnSaveTicket, c.CmdShowResults, c.BtnDeleteTicket}); break;
     }
     f.setTabOrder(order);
 }

@@ -172,8 +172,7 @@ void CheckingScreen::List1_Click() {
     d_.DrawFile = numberText(leadingWhole(item));
     c.LblSpaceBar->setVisible(false);
     if (gameLine().empty()) {
-        message(texts::noNumbers, 615,
-                rules_.pickKeepsMessageBoldness ? std::nullopt : std::optional<bool>(true));
+        message(texts::noNumbers, 615, rules_.pickKeepsMessageBoldness ? std::nullopt : std::optional<bool>(true));
     } else if (d_.SavedMode != 0) {
         message(texts::savedTicketHint, 880, false);
     }

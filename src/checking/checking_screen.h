@@ -10,10 +10,10 @@
 #include "app/app.h"
 #include "checking/checking_layout.h"
 #include "checking/entry_scan.h"
-#include "checking/prizes.h"
-#include "tickets/ticket_file.h"
 #include "checking/game_rules.h"
+#include "checking/prizes.h"
 #include "draws/draw_file.h"
+#include "tickets/ticket_file.h"
 
 namespace ps {
 
@@ -174,7 +174,7 @@ protected:
     void TxtPowerBall_Change();
     void PBEntBox(int k);
     void PwrBallBox();
-    bool singleDone(int k);     // the single entry's own steps once its number is complete
+    bool singleDone(int k);    // the single entry's own steps once its number is complete
     void completePowerball();  // the completion of a typed Powerball ticket
     void paintColumnDone();
 

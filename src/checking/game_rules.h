@@ -12,19 +12,19 @@ namespace ps {
 struct GameRules {
     const GameRecord& game;  // the screen shows and matches drawn numbers from its first draw on
     const char* formName;
-    bool orderTest;          // a line must rise (Lotto, Powerball); else no number twice (Strike)
-    int drawFields;          // drawn numbers held: main and bonus (and Powerball), or the four Strike numbers
-    bool strikeLine;         // matched against the draw's Strike line, not its Lotto line
+    bool orderTest;                // a line must rise (Lotto, Powerball); else no number twice (Strike)
+    int drawFields;                // drawn numbers held: main and bonus (and Powerball), or the four Strike numbers
+    bool strikeLine;               // matched against the draw's Strike line, not its Lotto line
     const char* firstDrawMessage;  // shown below the first draw; none on the Lotto screen
-    int linesAtRest;         // lines of boxes shown before a ticket is chosen
-    int lettersAtRest;       // line letters of the entry grid shown at the start
+    int linesAtRest;               // lines of boxes shown before a ticket is chosen
+    int lettersAtRest;             // line letters of the entry grid shown at the start
 
     // How the entry and the screen's messages differ.
-    bool hidesResultsEachPass;     // every pass of the entry scan hides the results button
-    bool promptBackAfterWarning;   // the line prompt is shown again after a range warning
-    int emptiedPastTicket;         // boxes past the ticket that the line choice empties too
-    double typingFontSize;         // the boxes' size while typed; 0 keeps the design's
-    double finishedFontSize;       // the boxes' size once the ticket is complete; 0 keeps it
+    bool hidesResultsEachPass;      // every pass of the entry scan hides the results button
+    bool promptBackAfterWarning;    // the line prompt is shown again after a range warning
+    int emptiedPastTicket;          // boxes past the ticket that the line choice empties too
+    double typingFontSize;          // the boxes' size while typed; 0 keeps the design's
+    double finishedFontSize;        // the boxes' size once the ticket is complete; 0 keeps it
     bool pickKeepsMessageBoldness;  // a pick's no-numbers message leaves the boldness as it was
 };
 

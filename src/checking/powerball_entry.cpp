@@ -1,9 +1,8 @@
 // The Powerball numbers of a typed Powerball ticket: after the six-number
 // lines, one number for all lines ("&Yes") or one per line ("&No").
 
-#include "checking/checking_screen.h"
-
 #include "app/convert.h"
+#include "checking/checking_screen.h"
 
 namespace ps {
 

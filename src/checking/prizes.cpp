@@ -95,7 +95,8 @@ void Counts::add(const LineClass& c, const CountChanged& changed) {
         change(CountKind::Division, rank(Division::Three), -1, changed);
     }
     change(CountKind::Division, rank(c.division), 1, changed);
-    if (c.powerballDivision != Division::None) change(CountKind::PowerballDivision, rank(c.powerballDivision), 1, changed);
+    if (c.powerballDivision != Division::None)
+        change(CountKind::PowerballDivision, rank(c.powerballDivision), 1, changed);
 }
 
 void Counts::add(StrikePrize p, const CountChanged& changed) {
@@ -163,7 +164,8 @@ std::vector<PrizeRow> placeRows(Game game, const Counts& counts) {
 
 bool won(Game game, const Counts& counts) {
     const auto classes = gameRecord(game).prizeClasses;
-    return std::any_of(classes.begin(), classes.end(), [&](const PrizeClass& c) { return counts.count(c.kind, c.number) > 0; });
+    return std::any_of(classes.begin(), classes.end(),
+                       [&](const PrizeClass& c) { return counts.count(c.kind, c.number) > 0; });
 }
 
 std::string_view verdict(Game game, const Counts& counts) { return won(game, counts) ? wonText : noPrizeText; }

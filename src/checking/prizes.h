@@ -27,7 +27,7 @@ using LottoLine = std::array<int, 6>;
 using StrikeLine = std::array<int, 4>;
 
 struct LottoDraw {
-    LottoLine main{};   // the six main numbers
+    LottoLine main{};  // the six main numbers
     int bonus = 0;
     int powerball = 0;  // drawn 1 to 40; above 8 no ticket has it
 };

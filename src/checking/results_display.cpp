@@ -143,8 +143,8 @@ void StrikeScreen::NumberSortRoutine() {
 
 void CheckingScreen::CmdShowResults_Click() {
     CheckingControls& c = *c_;
-    for (Control* ctl : std::initializer_list<Control*>{c.LblSaved, c.BtnCheckNewTicket, c.BtnCancel,
-                                                        c.BtnSaveTicket, c.CmdShowResults}) {
+    for (Control* ctl : std::initializer_list<Control*>{c.LblSaved, c.BtnCheckNewTicket, c.BtnCancel, c.BtnSaveTicket,
+                                                        c.CmdShowResults}) {
         ctl->setVisible(false);
     }
     hideEntrySide();
@@ -160,8 +160,8 @@ void CheckingScreen::CmdShowResults_Click() {
     c.LblYouveWon->caption = prizes::verdict(game, counts);
     if (!prizes::won(game, counts)) {
         showTicketAgain();
-        for (Control* p : std::initializer_list<Control*>{c.ImgMoney, c.ImgCoins, c.Image1, c.Image2, c.Image3,
-                                                          c.Image4}) {
+        for (Control* p :
+             std::initializer_list<Control*>{c.ImgMoney, c.ImgCoins, c.Image1, c.Image2, c.Image3, c.Image4}) {
             p->setVisible(false);
         }
     }

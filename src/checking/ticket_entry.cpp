@@ -1,9 +1,8 @@
 // Typing a ticket: the line choice prepares the grid for N lines, then the
 // entry scan drives the boxes until the last number is complete.
 
-#include "checking/checking_screen.h"
-
 #include "app/convert.h"
+#include "checking/checking_screen.h"
 
 namespace ps {
 
@@ -96,7 +95,7 @@ void CheckingScreen::LineA_Change() { scan_.pass(c_->boxes); }
 void CheckingScreen::EntBox(int k, int& lineStart) {
     const int perLine = rules_.game.perLine;
     if (k % perLine != 0) return;
-    const int line = k / perLine;  // the line just finished
+    const int line = k / perLine;                          // the line just finished
     if (line < 1 || line >= rules_.game.maxLines) return;  // none after the last line
     const char next = lineLetter(line + 1);
     Label& prompt = *c_->LblEnterLine;
@@ -130,7 +129,8 @@ void CheckingScreen::takeTicket() {
         d_.TicketNums[static_cast<std::size_t>(i)] = static_cast<int>(leadingWhole(c_->boxes(i).text()));
     }
     if (!rules_.strikeLine) {
-        for (int k = 1; k <= 6; ++k) d_.DrawMain[static_cast<std::size_t>(k)] = d_.DrawNums[static_cast<std::size_t>(k)];
+        for (int k = 1; k <= 6; ++k)
+            d_.DrawMain[static_cast<std::size_t>(k)] = d_.DrawNums[static_cast<std::size_t>(k)];
     }
 }
 

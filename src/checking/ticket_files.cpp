@@ -1,8 +1,7 @@
 // Saving, opening and deleting the tickets of the screen's game.
 
-#include "checking/checking_screen.h"
-
 #include "app/textfiles.h"
+#include "checking/checking_screen.h"
 
 namespace ps {
 
@@ -80,9 +79,9 @@ void CheckingScreen::BtnSaveTicket_Click() {
     FileExists1();
     c.LblSaved->caption = "Ticket " + d_.TicketName + " Has been Saved";
     c.LblSaved->setVisible(true);
-    for (Control* ctl : std::initializer_list<Control*>{c.BtnSaveTicket, c.LblDrawsAvailable, c.LblSavedTickets,
-                                                        c.LbLchangeDraw, c.LbLchangeTicket, c.BtnDeleteTicket,
-                                                        c.List1, c.LstLottoTicket}) {
+    for (Control* ctl :
+         std::initializer_list<Control*>{c.BtnSaveTicket, c.LblDrawsAvailable, c.LblSavedTickets, c.LbLchangeDraw,
+                                         c.LbLchangeTicket, c.BtnDeleteTicket, c.List1, c.LstLottoTicket}) {
         ctl->setVisible(false);
     }
     lockBoxesOutsideTicket();

@@ -143,8 +143,7 @@ bool MainMenu::AskDrawNumber(Game game) {
 void MainMenu::FileExists3() { drawExists_ = files::exists(entryDrawNo_) ? 0 : 1; }
 
 bool MainMenu::OverwriteConfirmed(Game game) {
-    return dialogs().message(table(game).overwriteQuestion, "DRAW ALERT", MsgStyle::YesNoExclamation) ==
-           Answer::Yes;
+    return dialogs().message(table(game).overwriteQuestion, "DRAW ALERT", MsgStyle::YesNoExclamation) == Answer::Yes;
 }
 
 void MainMenu::AbandonDrawEntry() {

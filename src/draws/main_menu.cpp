@@ -107,10 +107,10 @@ void MainMenu::build(Form& f) {
     picture(f, "Image4", {10290, 5280, 975, 615}, "coins");
 
     // Menu, game choice and the buttons of every state.
-    BtnEnterLottoDrawNumbers = &plainButton(f, "BtnEnterLottoDrawNumbers", {4020, 4680, 3855, 325},
-                                            "Enter &Lotto Winning Numbers");
-    BtnEnterStrikeNumbers = &plainButton(f, "BtnEnterStrikeNumbers", {4020, 5040, 3855, 325},
-                                         "Enter &Strike Winning Numbers");
+    BtnEnterLottoDrawNumbers =
+        &plainButton(f, "BtnEnterLottoDrawNumbers", {4020, 4680, 3855, 325}, "Enter &Lotto Winning Numbers");
+    BtnEnterStrikeNumbers =
+        &plainButton(f, "BtnEnterStrikeNumbers", {4020, 5040, 3855, 325}, "Enter &Strike Winning Numbers");
     BtnCheckTickets = &plainButton(f, "BtnCheckTickets", {4020, 5400, 3855, 325}, "Check &Your Tickets");
     BtnPowerBall = &pictureButton(f, "BtnPowerBall", {4680, 3120, 2535, 855}, "powerball", "Click to start PowerBall");
     Btn1Lotto = &pictureButton(f, "Btn1Lotto", {3840, 4200, 1575, 855}, "lotto", "Click to start Lotto");
@@ -228,9 +228,9 @@ void MainMenu::build(Form& f) {
     BtnNo = &plainButton(f, "BtnNo", {6480, 6000, 750, 435}, "&No", "Go back");
     BtnYes2 = &plainButton(f, "BtnYes2", {4680, 6000, 750, 435}, "&Yes", "Continue");
     BtnNo2 = &plainButton(f, "BtnNo2", {6480, 6000, 750, 435}, "&No", "Go back");
-    for (Control* c : std::initializer_list<Control*>{LblDrawnOrder, LblBonusNumber, LblPwrBall, LblNumericOrder,
-                                                      LblDrawnOrder2, LblCorrectNumbers, BtnYes, BtnNo, BtnYes2,
-                                                      BtnNo2}) {
+    for (Control* c :
+         std::initializer_list<Control*>{LblDrawnOrder, LblBonusNumber, LblPwrBall, LblNumericOrder, LblDrawnOrder2,
+                                         LblCorrectNumbers, BtnYes, BtnNo, BtnYes2, BtnNo2}) {
         c->setVisible(false);
     }
 
@@ -306,9 +306,9 @@ void MainMenu::HideDrawEntry() {
     for (int k = 1; k <= 8; ++k) TxtDrawnNumbers(k).setVisible(false);
     for (int k = 1; k <= 6; ++k) TxtDrawnNumeric(k).setVisible(false);
     for (int k = 1; k <= 4; ++k) TxtStrikeNumbers(k).setVisible(false);
-    for (Control* c : std::initializer_list<Control*>{LblDrawnOrder, LblBonusNumber, LblPwrBall, LblNumericOrder,
-                                                      LblDrawnOrder2, LblCorrectNumbers, BtnYes, BtnNo, BtnYes2,
-                                                      BtnNo2}) {
+    for (Control* c :
+         std::initializer_list<Control*>{LblDrawnOrder, LblBonusNumber, LblPwrBall, LblNumericOrder, LblDrawnOrder2,
+                                         LblCorrectNumbers, BtnYes, BtnNo, BtnYes2, BtnNo2}) {
         c->setVisible(false);
     }
 }

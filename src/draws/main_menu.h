@@ -91,7 +91,7 @@ protected:
     ControlArray<TextBox> TextATxt;  // 1..10: the sample ticket's line letters
     ControlArray<TextBox> LineA;     // 1..30: the sample ticket, 6r + c + 1
     TextBox* TxtDrawBox = nullptr;
-    ControlArray<TextBox> TxtDrawnNumbers2;  // 1..8: six main numbers, bonus, Powerball
+    ControlArray<TextBox> TxtDrawnNumbers2;   // 1..8: six main numbers, bonus, Powerball
     ControlArray<TextBox> TxtStrikeNumbers2;  // 1..4
     ListBox* List1 = nullptr;
     ListBox* LstLottoTicket = nullptr;

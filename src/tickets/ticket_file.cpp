@@ -134,9 +134,9 @@ TicketRead readTicketFile(const GameRecord& game, const std::string& name) {
     read.ticket.numbers = std::move(*numbers);
     if (game.hasPowerball) {
         const auto powerballLine = reader.readLine();
-        auto powerballs =
-            powerballLine ? fieldsOf(*powerballLine, static_cast<std::size_t>(*lines), game.highestPowerball)
-                          : std::nullopt;
+        auto powerballs = powerballLine
+                              ? fieldsOf(*powerballLine, static_cast<std::size_t>(*lines), game.highestPowerball)
+                              : std::nullopt;
         if (!powerballs) return failed(TicketError::BadPowerballLine);
         read.ticket.powerballs = std::move(*powerballs);
     }

@@ -1,7 +1,6 @@
 #include "app/convert.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <optional>
 #include <string>
@@ -20,10 +19,10 @@ struct ValueCase {
 // Number fields, typed draw and ticket numbers: every range test rests on this.
 TEST(Convert, LeadingValueReadsSignDigitsAndOnePointThenStops) {
     const ValueCase cases[] = {
-        {"05", 5},   {"5 ", 5},    {" 5 ", 5},  {"5a", 5},    {"41", 41},   {"a5", 0},    {"  ", 0},
-        {"", 0},     {"-5", -5},   {"+5", 5},   {"5.", 5},    {".5", 0.5},  {"\t7", 7},   {"1.5.3", 1.5},
-        {"1,5", 1},  {"- 5", 0},   {"-", 0},    {".", 0},     {"-.", 0},    {"+-5", 0},   {"5 5", 5},
-        {"1e5", 1},  {"0x1A", 0},  {"inf", 0},  {"nan", 0},   {"007", 7},   {"12.25x", 12.25},
+        {"05", 5},  {"5 ", 5},   {" 5 ", 5}, {"5a", 5},  {"41", 41},  {"a5", 0},         {"  ", 0},
+        {"", 0},    {"-5", -5},  {"+5", 5},  {"5.", 5},  {".5", 0.5}, {"\t7", 7},        {"1.5.3", 1.5},
+        {"1,5", 1}, {"- 5", 0},  {"-", 0},   {".", 0},   {"-.", 0},   {"+-5", 0},        {"5 5", 5},
+        {"1e5", 1}, {"0x1A", 0}, {"inf", 0}, {"nan", 0}, {"007", 7},  {"12.25x", 12.25},
     };
     for (const auto& c : cases) EXPECT_EQ(leadingValue(c.text), c.value) << '"' << c.text << '"';
 }
@@ -82,10 +81,9 @@ TEST(Convert, StrictNumberNeedsTheWholeTextToBeANumber) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"725", 725},  {" 725 ", 725}, {"\t725\t", 725}, {"+5", 5},    {"-5", -5},
-        {"5.", 5},     {".5", 0.5},    {"0725", 725},     {"725a", {}}, {"", {}},
-        {"   ", {}},   {".", {}},      {"+", {}},         {"-.", {}},   {"7 25", {}},
-        {"- 5", {}},   {"1.2.3", {}},  {"1e3", {}},       {"0x10", {}}, {"a725", {}},
+        {"725", 725},  {" 725 ", 725}, {"\t725\t", 725}, {"+5", 5},   {"-5", -5},   {"5.", 5},    {".5", 0.5},
+        {"0725", 725}, {"725a", {}},   {"", {}},         {"   ", {}}, {".", {}},    {"+", {}},    {"-.", {}},
+        {"7 25", {}},  {"- 5", {}},    {"1.2.3", {}},    {"1e3", {}}, {"0x10", {}}, {"a725", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(strictNumber(c.text), c.value) << '"' << c.text << '"';
 }

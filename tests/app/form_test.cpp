@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "app/form.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/dialogs.h"
-#include "app/form.h"
 
 using namespace ps;
 
@@ -129,7 +129,7 @@ TEST(Form, AltWithTheAccessKeyPressesAVisibleButtonOnly) {
     EXPECT_EQ(amp.accessKey(), 'C');
     f.pressAlt('e');
     f.keyPress({KeyCode::Character, 'c', /*alt=*/true});
-    f.pressAlt('d');  // no button has D
+    f.pressAlt('d');                        // no button has D
     f.keyPress({KeyCode::Character, 'E'});  // without Alt: nothing
     EXPECT_EQ(pressed, "start amp ");
     EXPECT_TRUE(amp.hasFocus());

@@ -1,9 +1,8 @@
 // Moves between the start screen, the information screen and the main menu,
 // driven with keys and clicks as the user gives them.
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <stdexcept>

@@ -1,14 +1,13 @@
 #include "app/textfiles.h"
 
-#include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-
 #include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include "app/convert.h"
@@ -148,8 +147,8 @@ TEST_F(TextFiles, NamesThatCouldLeaveTheFolderAreRefusedByEveryOperation) {
     put("sub/f", "inside\r\n");
     put("a", "a\r\n");
     const std::string unsafe[] = {
-        "",       ".",     "..",     "../x",  "sub/f", "./a",         "/etc/passwd", "sub\\f",
-        "C:",     "a:b",   "a\nb",   "a\rb",  "a\tb",  "\x7f",        "a\x1b",       std::string("a\0b", 3),
+        "",   ".",   "..",   "../x", "sub/f", "./a",  "/etc/passwd", "sub\\f",
+        "C:", "a:b", "a\nb", "a\rb", "a\tb",  "\x7f", "a\x1b",       std::string("a\0b", 3),
     };
     for (const auto& name : unsafe) {
         SCOPED_TRACE(testing::PrintToString(name));
@@ -209,7 +208,8 @@ TEST_F(TextFiles, AFailedWriteReturnsFalseAndLeavesTheOldFile) {
 
     // The writing fails half way (a file-size limit holds for root too).
     put("DrawNumber", "725\r\n");
-    struct sigaction ignore {}, old {};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &old), 0);
     rlimit oldLimit{};

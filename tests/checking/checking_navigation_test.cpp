@@ -1,8 +1,7 @@
 // The checking screens' window and their ways out: "&Main Menu" and "E&xit".
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "app/app.h"

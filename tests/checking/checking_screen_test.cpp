@@ -3,11 +3,10 @@
 
 #include "checking/checking_screen.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,7 +82,13 @@ const Spot spots[] = {
     {L, "lblLotto", -1, {5160, 120, 1575, 705}, "Lotto", c::darkBlue, c::white, ss(24, true, true)},
     {S, "lblStrike", -1, {5160, 120, 1695, 705}, "Strike", c::yellow, c::red, ss(24, true, true)},
     {P, "lblPowerBall", -1, {4650, 120, 2655, 705}, "Powerball", c::green, c::white, ss(24, true, true)},
-    {L, "TxtLottoPrizes", -1, {8970, 1035, 2415, 285}, "LOTTO PRIZES", c::lightYellow, c::black,
+    {L,
+     "TxtLottoPrizes",
+     -1,
+     {8970, 1035, 2415, 285},
+     "LOTTO PRIZES",
+     c::lightYellow,
+     c::black,
      Font{"Arial", 12, true}},
     {S, "TxtLottoPrizes", -1, {8970, 915, 2415, 285}, "STRIKE PRIZES", c::lightYellow},
     {P, "TxtLottoPrizes", -1, {9285, 960, 1815, 285}, "LOTTO PRIZES", c::lightYellow},
@@ -170,27 +175,113 @@ const Spot spots[] = {
     {P, "LblSavedTickets2", -1, {7875, 6720, 735, 375}, "Saved Tickets", none, none, ss(8.25, true)},
 
     // Buttons, and the status line that shares a place with two of them.
-    {L, "BtnCheckNewTicket", -1, {4320, 6360, 3255, 325}, "Check &New Ticket", c::lightYellow, c::black,
-     ss(9.75, true), false, "Click to check a New ticket"},
-    {P, "BtnCheckNewTicket", -1, {4250, 6360, 3255, 325}, "Check &New Ticket", c::lightYellow, c::black,
-     ss(9.75, true), false, "Click to check a New ticket"},
-    {L, "BtnSaveTicket", -1, {4320, 6360, 3255, 325}, "Click to &Save this Ticket", c::lightYellow, c::black,
-     ss(9.75, true), false, "Save ticket"},
-    {L, "LblSaved", -1, {4320, 6360, 3255, 330}, "Ticket has been Saved", c::lightYellow, c::black, ss(8.25, true),
+    {L,
+     "BtnCheckNewTicket",
+     -1,
+     {4320, 6360, 3255, 325},
+     "Check &New Ticket",
+     c::lightYellow,
+     c::black,
+     ss(9.75, true),
+     false,
+     "Click to check a New ticket"},
+    {P,
+     "BtnCheckNewTicket",
+     -1,
+     {4250, 6360, 3255, 325},
+     "Check &New Ticket",
+     c::lightYellow,
+     c::black,
+     ss(9.75, true),
+     false,
+     "Click to check a New ticket"},
+    {L,
+     "BtnSaveTicket",
+     -1,
+     {4320, 6360, 3255, 325},
+     "Click to &Save this Ticket",
+     c::lightYellow,
+     c::black,
+     ss(9.75, true),
+     false,
+     "Save ticket"},
+    {L,
+     "LblSaved",
+     -1,
+     {4320, 6360, 3255, 330},
+     "Ticket has been Saved",
+     c::lightYellow,
+     c::black,
+     ss(8.25, true),
      false},
-    {P, "LblSaved", -1, {4245, 6360, 3255, 330}, "Ticket has been Saved", c::lightYellow, c::black, ss(8.25, true),
+    {P,
+     "LblSaved",
+     -1,
+     {4245, 6360, 3255, 330},
+     "Ticket has been Saved",
+     c::lightYellow,
+     c::black,
+     ss(8.25, true),
      false},
-    {S, "BtnCheckSavedTickets", -1, {4320, 6720, 3255, 325}, "Check &Saved Ticket", c::lightYellow, c::black,
-     ss(9.75, true), false, "Click to check a Saved ticket"},
-    {L, "CmdShowResults", -1, {4320, 6720, 3255, 325}, "&Click Here to Show Results", c::lightYellow, c::black,
-     ss(9.75, true), false, "Display results of winnings"},
-    {S, "CmdShowResults", -1, {4320, 6720, 3255, 325}, "&Click here to Show results", c::lightYellow, c::black,
-     ss(9.75, true), false, "Display results of winnings"},
-    {P, "CmdShowResults", -1, {4250, 6720, 3255, 325}, "&Click Here to Show Results", c::lightYellow, c::black,
-     ss(9.75, true), false, "Display results of winnings"},
-    {L, "BtnCancel", -1, {5520, 8040, 975, 375}, "&Cancel", c::lightYellow, c::black, ss(8.25, true), false,
+    {S,
+     "BtnCheckSavedTickets",
+     -1,
+     {4320, 6720, 3255, 325},
+     "Check &Saved Ticket",
+     c::lightYellow,
+     c::black,
+     ss(9.75, true),
+     false,
+     "Click to check a Saved ticket"},
+    {L,
+     "CmdShowResults",
+     -1,
+     {4320, 6720, 3255, 325},
+     "&Click Here to Show Results",
+     c::lightYellow,
+     c::black,
+     ss(9.75, true),
+     false,
+     "Display results of winnings"},
+    {S,
+     "CmdShowResults",
+     -1,
+     {4320, 6720, 3255, 325},
+     "&Click here to Show results",
+     c::lightYellow,
+     c::black,
+     ss(9.75, true),
+     false,
+     "Display results of winnings"},
+    {P,
+     "CmdShowResults",
+     -1,
+     {4250, 6720, 3255, 325},
+     "&Click Here to Show Results",
+     c::lightYellow,
+     c::black,
+     ss(9.75, true),
+     false,
+     "Display results of winnings"},
+    {L,
+     "BtnCancel",
+     -1,
+     {5520, 8040, 975, 375},
+     "&Cancel",
+     c::lightYellow,
+     c::black,
+     ss(8.25, true),
+     false,
      "Cancel this action"},
-    {P, "BtnCancel", -1, {5450, 8040, 975, 375}, "&Cancel", c::lightYellow, c::black, ss(8.25, true), false,
+    {P,
+     "BtnCancel",
+     -1,
+     {5450, 8040, 975, 375},
+     "&Cancel",
+     c::lightYellow,
+     c::black,
+     ss(8.25, true),
+     false,
      "Cancel this action"},
     {L, "BtnDeleteTicket", -1, {5470, 7560, 1095, 255}, "Delete Ticket", c::lightYellow, c::black, ss(8.25), false},
     {S, "BtnDeleteTicket", -1, {5475, 7560, 1095, 255}, "Delete Ticket", c::lightYellow, c::black, ss(8.25), false},
@@ -205,26 +296,102 @@ const Spot spots[] = {
     {P, "BtnLineO", -1, {3400, 4830, 855, 250}, "Line &O", none, none, ss(8.25, true), false},
 
     // Hints and messages.
-    {L, "LblSpaceBar", -1, {8880, 6480, 2655, 615}, "To correct errors  backtrack with the Space Bar", c::darkOrange,
-     c::white, ss(9.75, false, true), false},
-    {L, "TxtNoofLines", -1, {4440, 1440, 2970, 315}, "Click on the last line letter on your ticket", none, none, none,
-     false, "", true},
-    {S, "TxtNoofLines", -1, {4650, 1080, 2775, 315}, " Click the last line letter on your ticket", none, none, none,
-     false, "", true},
-    {P, "TxtNoofLines", -1, {4440, 1440, 2970, 300}, "Click on the last line letter on your ticket", none, none, none,
-     false, "", true},
-    {L, "LbLchangeDraw", -1, {3480, 5160, 1395, 450}, "Click to change ---> the draw number", c::yellow, c::red, none,
+    {L,
+     "LblSpaceBar",
+     -1,
+     {8880, 6480, 2655, 615},
+     "To correct errors  backtrack with the Space Bar",
+     c::darkOrange,
+     c::white,
+     ss(9.75, false, true),
      false},
-    {L, "LbLchangeTicket", -1, {7020, 5160, 1395, 450}, "<---Click to change the ticket number", c::yellow, c::red,
-     none, false},
-    {S, "LbLchangeTicket", -1, {7020, 5160, 1395, 450}, "<--- Click to change the ticket number", c::yellow, c::red,
-     none, false},
-    {L, "LblEnterLine", -1, {3000, 1500, 3135, 255}, " Line A -- Enter the 6 Two Digit  numbers", c::darkBlue,
-     c::white, none, false},
-    {S, "LblEnterLine", -1, {3090, 1635, 3015, 255}, " Line A -- Enter the 4 Two Digit  numbers", c::darkBlue,
-     c::white, none, false},
-    {P, "LblEnterLine", -1, {3225, 1500, 3015, 255}, " Line A -- Enter the 6 Two Digit  numbers", c::darkBlue,
-     c::white, none, false},
+    {L,
+     "TxtNoofLines",
+     -1,
+     {4440, 1440, 2970, 315},
+     "Click on the last line letter on your ticket",
+     none,
+     none,
+     none,
+     false,
+     "",
+     true},
+    {S,
+     "TxtNoofLines",
+     -1,
+     {4650, 1080, 2775, 315},
+     " Click the last line letter on your ticket",
+     none,
+     none,
+     none,
+     false,
+     "",
+     true},
+    {P,
+     "TxtNoofLines",
+     -1,
+     {4440, 1440, 2970, 300},
+     "Click on the last line letter on your ticket",
+     none,
+     none,
+     none,
+     false,
+     "",
+     true},
+    {L,
+     "LbLchangeDraw",
+     -1,
+     {3480, 5160, 1395, 450},
+     "Click to change ---> the draw number",
+     c::yellow,
+     c::red,
+     none,
+     false},
+    {L,
+     "LbLchangeTicket",
+     -1,
+     {7020, 5160, 1395, 450},
+     "<---Click to change the ticket number",
+     c::yellow,
+     c::red,
+     none,
+     false},
+    {S,
+     "LbLchangeTicket",
+     -1,
+     {7020, 5160, 1395, 450},
+     "<--- Click to change the ticket number",
+     c::yellow,
+     c::red,
+     none,
+     false},
+    {L,
+     "LblEnterLine",
+     -1,
+     {3000, 1500, 3135, 255},
+     " Line A -- Enter the 6 Two Digit  numbers",
+     c::darkBlue,
+     c::white,
+     none,
+     false},
+    {S,
+     "LblEnterLine",
+     -1,
+     {3090, 1635, 3015, 255},
+     " Line A -- Enter the 4 Two Digit  numbers",
+     c::darkBlue,
+     c::white,
+     none,
+     false},
+    {P,
+     "LblEnterLine",
+     -1,
+     {3225, 1500, 3015, 255},
+     " Line A -- Enter the 6 Two Digit  numbers",
+     c::darkBlue,
+     c::white,
+     none,
+     false},
 
     // Results display.
     {L, "LblYouveWon", -1, {4560, 1005, 2775, 600}, nullptr, none, none, ss(12, true, true), false},
@@ -236,7 +403,14 @@ const Spot spots[] = {
     {S, "LblStrike4", -1, {5490, 2880, 2000, 255}, "Strike 4 prize", none, none, ss(12, true, true), false},
     {P, "LblDivision5", -1, {5040, 3000, 2105, 255}, "Division 5 prize", none, none, ss(12, true, true), false},
     {P, "TxtDivPwrBall1", -1, {4440, 3300, 375, 285}, " ", none, none, none, false, "", true},
-    {P, "LblDivPwrBall5", -1, {5040, 4500, 3420, 255}, "Division 5 PowerBall Prize", none, none, ss(12, true, true),
+    {P,
+     "LblDivPwrBall5",
+     -1,
+     {5040, 4500, 3420, 255},
+     "Division 5 PowerBall Prize",
+     none,
+     none,
+     ss(12, true, true),
      false},
     {L, "ImgMoney", -1, {360, 1800, 2655, 1215}, nullptr, none, none, none, false},
     {S, "ImgCoins", -1, {570, 3600, 2295, 1500}, nullptr, none, none, none, false},
@@ -295,11 +469,14 @@ TEST(CheckingScreenDesign, EachScreenHasOnlyItsOwnLineButtonsAndColumns) {
         Texts present, absent;
     };
     const Row rows[] = {
-        {L, {"BtnLineD", "BtnLineO", "TxtDrawnNumbers2(7)"},
+        {L,
+         {"BtnLineD", "BtnLineO", "TxtDrawnNumbers2(7)"},
          {"BtnLineC", "Txt1ST(1)", "TxtPowerBall(1)", "BtnYes", "TxtDrawnNumbers2(8)", "LineA(89)"}},
-        {S, {"BtnLineA", "BtnLineM", "TxtStrike(52)"},
+        {S,
+         {"BtnLineA", "BtnLineM", "TxtStrike(52)"},
          {"BtnLineN", "LineA(1)", "TxtStrike(0)", "TxtStrike(53)", "TxtStrikeNumbers2(5)", "TxtDrawnNumbers2(1)"}},
-        {P, {"BtnLineD", "BtnLineO", "TxtPowerBall(17)"},
+        {P,
+         {"BtnLineD", "BtnLineO", "TxtPowerBall(17)"},
          {"BtnLineC", "LineA(0)", "TxtDrawnNumbers(8)", "Txt1ST(1)", "TxtPwrBall(15)"}},
     };
     for (const Row& r : rows) {
@@ -324,35 +501,61 @@ TEST(CheckingScreenDesign, EachScreenHasOnlyItsOwnLineButtonsAndColumns) {
 // What else the tests need to know of each screen.
 struct Case : CheckingGame {
     Game game;
-    const char* drawn;           // the drawn-number boxes
-    Texts drawn725, drawn800;    // what they show for the stored draws below
-    const char* noNumbersDraw;   // a stored draw without the game's numbers
-    int lettersAtStart;          // "A." on, before any mode
-    const char* pictureButton;   // the main menu's way to the screen
+    const char* drawn;          // the drawn-number boxes
+    Texts drawn725, drawn800;   // what they show for the stored draws below
+    const char* noNumbersDraw;  // a stored draw without the game's numbers
+    int lettersAtStart;         // "A." on, before any mode
+    const char* pictureButton;  // the main menu's way to the screen
     Texts lineButtons;
     double newTicketMessageSize;
-    bool refillsList2;           // "Check &New Ticket" lists the saved tickets afresh
-    bool noNumbersPickBold;      // the pick's no-numbers message, after a start with none shown
-    const char* otherPrefix;     // of another game's ticket names
+    bool refillsList2;        // "Check &New Ticket" lists the saved tickets afresh
+    bool noNumbersPickBold;   // the pick's no-numbers message, after a start with none shown
+    const char* otherPrefix;  // of another game's ticket names
 };
 
 const Case cases[] = {
-    {lottoGame, Game::Lotto, "TxtDrawnNumbers2",
-     {"03", "09", "17", "22", "30", "38", "11"}, {"01", "02", "03", "04", "05", "06", "07"}, "760", 14, "Btn1Lotto",
+    {lottoGame,
+     Game::Lotto,
+     "TxtDrawnNumbers2",
+     {"03", "09", "17", "22", "30", "38", "11"},
+     {"01", "02", "03", "04", "05", "06", "07"},
+     "760",
+     14,
+     "Btn1Lotto",
      {"BtnLineD", "BtnLineE", "BtnLineF", "BtnLineG", "BtnLineH", "BtnLineJ", "BtnLineK", "BtnLineL", "BtnLineM",
       "BtnLineN", "BtnLineO"},
-     9.75, false, true, "Strike # "},
-    {strikeGame, Game::Strike, "TxtStrikeNumbers2", {"17", "03", "38", "22"},
-     {"09", "10", "11", "12"}, "750", 3, "Btn2Strike",
+     9.75,
+     false,
+     true,
+     "Strike # "},
+    {strikeGame,
+     Game::Strike,
+     "TxtStrikeNumbers2",
+     {"17", "03", "38", "22"},
+     {"09", "10", "11", "12"},
+     "750",
+     3,
+     "Btn2Strike",
      {"BtnLineA", "BtnLineB", "BtnLineC", "BtnLineD", "BtnLineE", "BtnLineF", "BtnLineG", "BtnLineH", "BtnLineJ",
       "BtnLineK", "BtnLineL", "BtnLineM"},
-     10, true, true, "P-Ball # "},
-    {powerballGame, Game::Powerball, "TxtDrawnNumbers2",
-     {"03", "09", "17", "22", "30", "38", "11", "04"}, {"01", "02", "03", "04", "05", "06", "07", "08"}, "760", 10,
+     10,
+     true,
+     true,
+     "P-Ball # "},
+    {powerballGame,
+     Game::Powerball,
+     "TxtDrawnNumbers2",
+     {"03", "09", "17", "22", "30", "38", "11", "04"},
+     {"01", "02", "03", "04", "05", "06", "07", "08"},
+     "760",
+     10,
      "BtnPowerBall",
      {"BtnLineD", "BtnLineE", "BtnLineF", "BtnLineG", "BtnLineH", "BtnLineJ", "BtnLineK", "BtnLineL", "BtnLineM",
       "BtnLineN", "BtnLineO"},
-     10, false, false, "Lotto # "},
+     10,
+     false,
+     false,
+     "Lotto # "},
 };
 
 std::vector<int> valuesOf(const Texts& fields) {
@@ -367,12 +570,12 @@ Texts describe(const Form& f) {
     for (const auto& k : f.controls()) {
         std::ostringstream s;
         s << k->id() << " " << static_cast<int>(k->kind()) << " at " << k->left << "," << k->top << " " << k->width
-          << "x" << k->height << " shown " << k->visible() << " back " << int(k->back.r) << "," << int(k->back.g)
-          << "," << int(k->back.b) << " fore " << int(k->fore.r) << "," << int(k->fore.g) << "," << int(k->fore.b)
-          << " font " << k->font.name << " " << k->font.size << " " << k->font.bold << k->font.italic
-          << k->font.underline << " align " << static_cast<int>(k->align) << " border "
-          << static_cast<int>(k->border) << " flat " << k->flat << " tab " << k->tabStop << "/" << k->tabIndex
-          << " tip '" << k->tooltip << "' text '" << textOf(*k) << "' focus " << k->hasFocus();
+          << "x" << k->height << " shown " << k->visible() << " back " << int(k->back.r) << "," << int(k->back.g) << ","
+          << int(k->back.b) << " fore " << int(k->fore.r) << "," << int(k->fore.g) << "," << int(k->fore.b) << " font "
+          << k->font.name << " " << k->font.size << " " << k->font.bold << k->font.italic << k->font.underline
+          << " align " << static_cast<int>(k->align) << " border " << static_cast<int>(k->border) << " flat " << k->flat
+          << " tab " << k->tabStop << "/" << k->tabIndex << " tip '" << k->tooltip << "' text '" << textOf(*k)
+          << "' focus " << k->hasFocus();
         if (k->kind() == Kind::TextBox) s << " locked " << static_cast<const TextBox&>(*k).locked;
         if (k->kind() == Kind::ListBox) {
             const auto& l = static_cast<const ListBox&>(*k);
@@ -459,8 +662,8 @@ TEST_P(LaterGameTest, DrawBeforeTheGameBeganShowsWhereItStarts) {
     ui.pick("List1", early);
     ui.click("BtnCheckTickets");
     ui.click(game().pictureButton);
-    EXPECT_EQ(message().caption, game().game == Game::Strike ? "Strike Starts at Draw Number 293"
-                                                             : "PowerBall Starts at Draw Number 711");
+    EXPECT_EQ(message().caption,
+              game().game == Game::Strike ? "Strike Starts at Draw Number 293" : "PowerBall Starts at Draw Number 711");
     EXPECT_TRUE(message().font.bold);
     EXPECT_EQ(message().height, 615);
     EXPECT_TRUE(message().visible());
@@ -511,8 +714,8 @@ TEST_P(CheckingScreenTest, DrawWithoutTheGamesNumbersSaysSo) {
 
 TEST_P(CheckingScreenTest, DrawListHoldsTheGamesDrawsInNumericOrder) {
     installDraws();
-    for (const char* name : {"9", "10", "100", "292", "293", "710", "711", "1500", "1501", "0", "09", "10a", " 12",
-                             "0725", "Lotto # 1"}) {
+    for (const char* name :
+         {"9", "10", "100", "292", "293", "710", "711", "1500", "1501", "0", "09", "10a", " 12", "0725", "Lotto # 1"}) {
         put(name, "x\r\n");
     }
     open();
@@ -647,11 +850,11 @@ TEST_P(CheckingScreenTest, StartStateShowsTheFirstLinesLockedAndBothModeButtons)
 
     expectPlace("List1", {3300, 7200, 735, 1230});
     expectPlace("LblDrawsAvailable", {3300, 6720, 735, 375});
-    expectShown({"List1", "LblDrawsAvailable", "List2", "LblSavedTickets2", "BtnCheckNewTicket",
-                 "BtnCheckSavedTickets", "BtnRestart", "CmdEnd"},
+    expectShown({"List1", "LblDrawsAvailable", "List2", "LblSavedTickets2", "BtnCheckNewTicket", "BtnCheckSavedTickets",
+                 "BtnRestart", "CmdEnd"},
                 true);
-    expectShown({"LstLottoTicket", "LblSavedTickets", "BtnCancel", "BtnSaveTicket", "CmdShowResults",
-                 "BtnDeleteTicket", "LblSpaceBar", "TxtNoofLines", "LbLchangeDraw", "LbLchangeTicket", "LblSaved"},
+    expectShown({"LstLottoTicket", "LblSavedTickets", "BtnCancel", "BtnSaveTicket", "CmdShowResults", "BtnDeleteTicket",
+                 "LblSpaceBar", "TxtNoofLines", "LbLchangeDraw", "LbLchangeTicket", "LblSaved"},
                 false);
     expectShown(game().lineButtons, false);
     EXPECT_EQ(ui.list("List2").items(), Texts{ticket()});
@@ -708,8 +911,8 @@ TEST_P(CheckingScreenTest, SavedTicketModeShowsTheListsSideBySideWithTheirHints)
 
     expectPlace("List1", {4980, 4560, 735, 1230});
     expectPlace("LblDrawsAvailable", {4980, 5850, 735, 375});
-    expectShown({"List1", "LblDrawsAvailable", "LstLottoTicket", "LblSavedTickets", "LbLchangeDraw",
-                 "LbLchangeTicket", "BtnDeleteTicket", "BtnCancel"},
+    expectShown({"List1", "LblDrawsAvailable", "LstLottoTicket", "LblSavedTickets", "LbLchangeDraw", "LbLchangeTicket",
+                 "BtnDeleteTicket", "BtnCancel"},
                 true);
     expectShown({"List2", "LblSavedTickets2", "BtnCheckNewTicket", "BtnCheckSavedTickets", "TxtNoofLines"}, false);
     expectShown(game().lineButtons, false);
@@ -751,14 +954,14 @@ TEST_P(CheckingScreenTest, CancelResetsTheScreenFromEitherMode) {
                 EXPECT_FALSE(ui.shown("TxtPwrBall", k)) << k;
             }
         }
-        expectShown({"BtnCheckNewTicket", "BtnCheckSavedTickets", "Image1", "Image2", "Image3", "Image4",
-                     "BtnRestart", "CmdEnd"},
+        expectShown({"BtnCheckNewTicket", "BtnCheckSavedTickets", "Image1", "Image2", "Image3", "Image4", "BtnRestart",
+                     "CmdEnd"},
                     true);
-        expectShown({"BtnCancel", "List1", "LblDrawsAvailable", "List2", "LblSavedTickets2", "LstLottoTicket",
-                     "LblSavedTickets", "LbLchangeDraw", "LbLchangeTicket", "BtnDeleteTicket", "LblSpaceBar",
-                     "TxtNoofLines", "CmdShowResults", "LblEnterLine", "LblSaved", "ImgMoney", "ImgCoins",
-                     "LblYouveWon"},
-                    false);
+        expectShown(
+            {"BtnCancel", "List1", "LblDrawsAvailable", "List2", "LblSavedTickets2", "LstLottoTicket",
+             "LblSavedTickets", "LbLchangeDraw", "LbLchangeTicket", "BtnDeleteTicket", "LblSpaceBar", "TxtNoofLines",
+             "CmdShowResults", "LblEnterLine", "LblSaved", "ImgMoney", "ImgCoins", "LblYouveWon"},
+            false);
         expectShown(game().lineButtons, false);
         EXPECT_EQ(data().SavedMode, mode == std::string("BtnCheckSavedTickets") ? 1 : 0);
         EXPECT_TRUE(ui.messages().empty());

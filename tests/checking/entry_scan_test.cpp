@@ -4,7 +4,6 @@
 #include "checking/entry_scan.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -132,26 +131,26 @@ TEST_P(TypingIntoABox, CompletesWarnsOrWaits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, TypingIntoABox,
-    ::testing::Values(TypedBox{"TwoDigits", 40, "05", "05 ", nullptr, true},
-                      TypedBox{"DigitAndSpaceBar", 40, "5 ", "5  ", nullptr, true},
-                      TypedBox{"DigitAndLetterReadAsTheDigit", 40, "5a", "5a ", nullptr, true},
-                      TypedBox{"BlankInTheFirstBoxStays", 40, " ", "  ", nullptr, false},
-                      TypedBox{"BlankThenDigitInTheFirstBox", 40, " 5", " 5 ", nullptr, true},
-                      TypedBox{"OneDigitWaits", 40, "4", "4 ", nullptr, false},
-                      TypedBox{"ZeroWaitsForItsSecondCharacter", 40, "0", "0 ", nullptr, false},
-                      TypedBox{"AboveForty", 40, "41", " ", userText::range1To40, false},
-                      TypedBox{"DoubleZero", 40, "00", " ", userText::range1To40, false},
-                      TypedBox{"ZeroAndSpaceBar", 40, "0 ", " ", userText::range1To40, false},
-                      TypedBox{"LetterFirst", 40, "a5", " ", userText::range1To40, false},
-                      TypedBox{"ThreeBlanksInTheFirstBox", 40, "  ", " ", userText::range1To40, false},
-                      TypedBox{"Negative", 40, "-5", " ", userText::range1To40, false},
-                      TypedBox{"NineAboveEightAtOnce", 8, "9", " ", userText::range01To08, false},
-                      TypedBox{"ZeroNineAboveEight", 8, "09", " ", userText::range01To08, false},
-                      TypedBox{"ZeroEight", 8, "08", "08 ", nullptr, true},
-                      TypedBox{"EightAndSpaceBar", 8, "8 ", "8  ", nullptr, true}),
-    rowName<TypedBox>);
+INSTANTIATE_TEST_SUITE_P(Keys, TypingIntoABox,
+                         ::testing::Values(TypedBox{"TwoDigits", 40, "05", "05 ", nullptr, true},
+                                           TypedBox{"DigitAndSpaceBar", 40, "5 ", "5  ", nullptr, true},
+                                           TypedBox{"DigitAndLetterReadAsTheDigit", 40, "5a", "5a ", nullptr, true},
+                                           TypedBox{"BlankInTheFirstBoxStays", 40, " ", "  ", nullptr, false},
+                                           TypedBox{"BlankThenDigitInTheFirstBox", 40, " 5", " 5 ", nullptr, true},
+                                           TypedBox{"OneDigitWaits", 40, "4", "4 ", nullptr, false},
+                                           TypedBox{"ZeroWaitsForItsSecondCharacter", 40, "0", "0 ", nullptr, false},
+                                           TypedBox{"AboveForty", 40, "41", " ", userText::range1To40, false},
+                                           TypedBox{"DoubleZero", 40, "00", " ", userText::range1To40, false},
+                                           TypedBox{"ZeroAndSpaceBar", 40, "0 ", " ", userText::range1To40, false},
+                                           TypedBox{"LetterFirst", 40, "a5", " ", userText::range1To40, false},
+                                           TypedBox{"ThreeBlanksInTheFirstBox", 40, "  ", " ", userText::range1To40,
+                                                    false},
+                                           TypedBox{"Negative", 40, "-5", " ", userText::range1To40, false},
+                                           TypedBox{"NineAboveEightAtOnce", 8, "9", " ", userText::range01To08, false},
+                                           TypedBox{"ZeroNineAboveEight", 8, "09", " ", userText::range01To08, false},
+                                           TypedBox{"ZeroEight", 8, "08", "08 ", nullptr, true},
+                                           TypedBox{"EightAndSpaceBar", 8, "8 ", "8  ", nullptr, true}),
+                         rowName<TypedBox>);
 
 TEST(RangeWarning, TheWarnedBoxTakesTheNextTryAtOnce) {
     Ticket t(6, 3, LineTest::Order, 8);
@@ -253,8 +252,8 @@ struct BesideAnEmptiedBox {
     const char* name;
     LineTest test;
     int perLine;
-    const char* keys;     // from box 1, blanks stepping back at the end
-    int box;              // then typed into after clicks
+    const char* keys;  // from box 1, blanks stepping back at the end
+    int box;           // then typed into after clicks
     const char* number;
     const char* refocus;  // the first empty box, where every pass leaves the focus
     bool passes;
@@ -303,8 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                            true},
         // Without order, an empty box is just a 0.
         BesideAnEmptiedBox{"NoRepeatNewNumber", LineTest::Repeat, 4, "120530010507 ", 7, "12", "LineA(6)", true},
-        BesideAnEmptiedBox{"NoRepeatRepeatedNumber", LineTest::Repeat, 4, "120530010507 ", 7, "05", "LineA(6)",
-                           false}),
+        BesideAnEmptiedBox{"NoRepeatRepeatedNumber", LineTest::Repeat, 4, "120530010507 ", 7, "05", "LineA(6)", false}),
     rowName<BesideAnEmptiedBox>);
 
 TEST(TicketEnd, TheLastNumberEndsTheTicketAndTypingIntoTheParkingBoxEndsItAgain) {

@@ -2,9 +2,8 @@
 // question after the last line, one number for all lines ("&Yes") or one per
 // line ("&No"), the finished ticket and what later keystrokes do to it.
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -292,7 +291,7 @@ TEST(PowerballPerLine, ABlankInAnEmptyBoxStepsBackALine) {
     const struct {
         const char* what;
         const char* typed;  // after "&No", from line A on
-        int focus;  // the line whose box has the focus
+        int focus;          // the line whose box has the focus
         std::vector<std::string> column;
         const char* prompt;
         int promptTop;
@@ -300,8 +299,12 @@ TEST(PowerballPerLine, ABlankInAnEmptyBoxStepsBackALine) {
         {"line C to B", "0102 ", 2, {"01 ", " ", " ", " "}, lineB, 1775},
         {"line B to A: the prompt stays at B", "01 ", 1, {" ", " ", " ", " "}, lineB, 1775},
         {"line C to B to A", "0102  ", 1, {" ", " ", " ", " "}, lineB, 1775},
-        {"line D to C and typed again", "010203 04", 4, {"01 ", "02 ", "04 ", " "},
-         "Line D -- Enter the Two Digit PowerBall number", 2265},
+        {"line D to C and typed again",
+         "010203 04",
+         4,
+         {"01 ", "02 ", "04 ", " "},
+         "Line D -- Enter the Two Digit PowerBall number",
+         2265},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -411,8 +414,8 @@ TEST(PowerballTicketEnd, LinesWithTheDrawnPowerballAreMarkedAndCountedInTheResul
         EXPECT_EQ(count.text(), r.count);
         EXPECT_EQ(caption.caption, r.caption);
     }
-    for (const char* hidden : {"TxtDivPwrBall1", "TxtDivPwrBall3", "TxtDivPwrBall4", "TxtDivPwrBall5", "TxtDivision3",
-                               "TxtDivision5"}) {
+    for (const char* hidden :
+         {"TxtDivPwrBall1", "TxtDivPwrBall3", "TxtDivPwrBall4", "TxtDivPwrBall5", "TxtDivision3", "TxtDivision5"}) {
         EXPECT_FALSE(s.ui.shown(hidden)) << hidden;
     }
     EXPECT_EQ(s.matchedCells(4), (std::vector<std::string>{"04 ", " ", "04 ", " "}));

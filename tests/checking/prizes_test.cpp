@@ -1,9 +1,8 @@
 #include "checking/prizes.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
 
@@ -31,19 +30,17 @@ TEST(PrizeClasses, EachMatchAndBonusWinsItsDivisionAndThePowerballOnlyAddsTheSam
         Division division;
         bool movedUp;
     } cases[] = {
-        {0, false, Division::None, false},  {0, true, Division::None, false},
-        {1, false, Division::None, false},  {1, true, Division::None, false},
-        {2, false, Division::None, false},  {2, true, Division::None, false},
-        {3, false, Division::None, false},  {3, true, Division::Five, false},
-        {4, false, Division::Four, false},  {4, true, Division::Four, false},
-        {5, false, Division::Three, false}, {5, true, Division::Two, true},
-        {6, false, Division::One, false},   {6, true, Division::One, false},
+        {0, false, Division::None, false}, {0, true, Division::None, false},   {1, false, Division::None, false},
+        {1, true, Division::None, false},  {2, false, Division::None, false},  {2, true, Division::None, false},
+        {3, false, Division::None, false}, {3, true, Division::Five, false},   {4, false, Division::Four, false},
+        {4, true, Division::Four, false},  {5, false, Division::Three, false}, {5, true, Division::Two, true},
+        {6, false, Division::One, false},  {6, true, Division::One, false},
     };
     for (const auto& c : cases) {
         for (const bool powerball : {false, true}) {
             const LineClass got = classify(c.matched, c.bonus, powerball);
-            SCOPED_TRACE(testing::Message() << c.matched << (c.bonus ? " and the bonus" : "")
-                                            << (powerball ? " with the Powerball" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << c.matched << (c.bonus ? " and the bonus" : "") << (powerball ? " with the Powerball" : ""));
             EXPECT_EQ(got.division, c.division);
             EXPECT_EQ(got.powerballDivision, powerball ? c.division : Division::None);
             EXPECT_EQ(got.movedUp, c.movedUp);
@@ -68,12 +65,12 @@ TEST(LottoMatching, MarksEveryMatchedBoxAndTheBonusBox) {
 
 TEST(LottoMatching, WholeTicketCountsEachLineInOneDivisionOnly) {
     const std::vector<LottoLine> ticket = {
-        {3, 9, 17, 22, 30, 38},   // 6: Division 1
-        {3, 9, 11, 17, 22, 30},   // 5 and the bonus: Division 2, not 3
-        {3, 9, 17, 22, 30, 40},   // 5: Division 3
-        {3, 9, 11, 17, 22, 40},   // 4 and the bonus: Division 4 only
-        {1, 2, 3, 11, 17, 22},    // 3 and the bonus: Division 5
-        {1, 2, 3, 17, 22, 40},    // 3: nothing
+        {3, 9, 17, 22, 30, 38},  // 6: Division 1
+        {3, 9, 11, 17, 22, 30},  // 5 and the bonus: Division 2, not 3
+        {3, 9, 17, 22, 30, 40},  // 5: Division 3
+        {3, 9, 11, 17, 22, 40},  // 4 and the bonus: Division 4 only
+        {1, 2, 3, 11, 17, 22},   // 3 and the bonus: Division 5
+        {1, 2, 3, 17, 22, 40},   // 3: nothing
     };
     Counts expected;
     expected.div = {0, 1, 1, 1, 1, 1};
@@ -250,12 +247,8 @@ TEST(ResultsRows, NothingWonShowsNoRowAndSaysSo) {
         Game game;
         Counts counts;
     } cases[] = {
-        {Game::Lotto, Counts{}},
-        {Game::Strike, Counts{}},
-        {Game::Powerball, Counts{}},
-        {Game::Lotto, strikeOnly},
-        {Game::Powerball, strikeOnly},
-        {Game::Strike, lottoOnly},
+        {Game::Lotto, Counts{}},   {Game::Strike, Counts{}},      {Game::Powerball, Counts{}},
+        {Game::Lotto, strikeOnly}, {Game::Powerball, strikeOnly}, {Game::Strike, lottoOnly},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(placeRows(c.game, c.counts).empty());

@@ -1,11 +1,10 @@
 // Matching a completed ticket on the checking screens, and the results shown
 // by "Click Here to Show Results".
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -281,15 +280,25 @@ TEST_F(CheckingResults, PrizeRowsStandInTheScreensOrderEachWithItsCountAndCaptio
         std::vector<std::string> powerballs;
         std::vector<Row> rows;
     } cases[] = {
-        {"Lotto Division 3 twice and Division 5", Game::Lotto, {five, "03 09 17 22 31 38", threeBonus, none}, {},
+        {"Lotto Division 3 twice and Division 5",
+         Game::Lotto,
+         {five, "03 09 17 22 31 38", threeBonus, none},
+         {},
          {{"TxtDivision3", 2100, "2", "Division 3 Prizes"}, {"TxtDivision5", 2400, "1", "Division 5 Prize"}}},
-        {"Lotto Division 1 twice and Division 4", Game::Lotto, {six, six, four, none}, {},
+        {"Lotto Division 1 twice and Division 4",
+         Game::Lotto,
+         {six, six, four, none},
+         {},
          {{"TxtDivision1", 1800, "2", "Division 1 prize"}, {"TxtDivision4", 2100, "1", "Division 4 Prize"}}},
-        {"Powerball Division 2 with its Powerball", Game::Powerball, {fiveBonus, none, none, none},
+        {"Powerball Division 2 with its Powerball",
+         Game::Powerball,
+         {fiveBonus, none, none, none},
          {"04 ", "01 ", "01 ", "01 "},
          {{"TxtDivPwrBall2", 2100, "1", "Division 2 PowerBall Prize"},
           {"TxtDivision2", 2400, "1", "Division 2 Prize"}}},
-        {"Powerball every division with its Powerball", Game::Powerball, {six, fiveBonus, five, four, threeBonus},
+        {"Powerball every division with its Powerball",
+         Game::Powerball,
+         {six, fiveBonus, five, four, threeBonus},
          pb4,
          {{"TxtDivPwrBall1", 1800, "1", "Division 1 PowerBall Prize"},
           {"TxtDivision1", 2100, "1", "Division 1 prize"},
@@ -302,7 +311,9 @@ TEST_F(CheckingResults, PrizeRowsStandInTheScreensOrderEachWithItsCountAndCaptio
           {"TxtDivPwrBall5", 4200, "1", "Division 5 PowerBall Prize"},
           {"TxtDivision5", 4500, "1", "Division 5 Prize"}}},
         {"Strike 4 alone", Game::Strike, {"17 03 38 22"}, {}, {{"TxtStrike4", 1800, "1", "Strike 4 prize"}}},
-        {"Strike 2 and three Bonus Tickets", Game::Strike, {"17 03 01 02", "17 01 02 04", "01 03 02 04", "01 02 38 04"},
+        {"Strike 2 and three Bonus Tickets",
+         Game::Strike,
+         {"17 03 01 02", "17 01 02 04", "01 03 02 04", "01 02 38 04"},
          {},
          {{"TxtStrike2", 2100, "1", "Strike 2 prize"}, {"TxtStrike1", 2400, "3", "Bonus Tickets"}}},
     };

@@ -3,7 +3,6 @@
 // of a typed ticket.
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,9 +23,9 @@ using Texts = std::vector<std::string>;
 // What else a user of each screen sees differ while typing a ticket.
 struct GameCase : CheckingGame {
     int rowTop, rowPitch;
-    int lineBPrompt;  // Top of line B's prompt
-    int cover;        // the end cover box
-    int coverBelow;   // its Top for the longest ticket
+    int lineBPrompt;   // Top of line B's prompt
+    int cover;         // the end cover box
+    int coverBelow;    // its Top for the longest ticket
     bool sparesShown;  // the spare boxes past the longest ticket, as designed
     int buttonLeft, buttonOffset, buttonHeight;
     Place firstPrompt;
@@ -34,14 +33,44 @@ struct GameCase : CheckingGame {
     const char* showResults;
 };
 
-const GameCase lotto{lottoGame, 1500, 255, 1775, 88, 6160, true, 3360, 0, 250,
-                     {3000, 1500, 3135, 255}, " Line A -- Enter the 6 Two Digit  numbers",
+const GameCase lotto{lottoGame,
+                     1500,
+                     255,
+                     1775,
+                     88,
+                     6160,
+                     true,
+                     3360,
+                     0,
+                     250,
+                     {3000, 1500, 3135, 255},
+                     " Line A -- Enter the 6 Two Digit  numbers",
                      "&Click Here to Show Results"};
-const GameCase strike{strikeGame, 1635, 285, 1920, 52, 6240, false, 3360, 0,
-                      285, {3090, 1635, 3015, 255}, " Line A -- Enter the 4 Two Digit  numbers",
+const GameCase strike{strikeGame,
+                      1635,
+                      285,
+                      1920,
+                      52,
+                      6240,
+                      false,
+                      3360,
+                      0,
+                      285,
+                      {3090, 1635, 3015, 255},
+                      " Line A -- Enter the 4 Two Digit  numbers",
                       "&Click here to Show results"};
-const GameCase powerball{powerballGame, 1500, 255, 1775, 88, 7560, false, 3400,
-                         15, 250, {3225, 1500, 3015, 255}, " Line A -- Enter the 6 Two Digit  numbers",
+const GameCase powerball{powerballGame,
+                         1500,
+                         255,
+                         1775,
+                         88,
+                         7560,
+                         false,
+                         3400,
+                         15,
+                         250,
+                         {3225, 1500, 3015, 255},
+                         " Line A -- Enter the 6 Two Digit  numbers",
                          "&Click Here to Show Results"};
 
 // The number typed in line L (from 1), column c (from 0): each line rises and
@@ -251,9 +280,9 @@ struct WrongNumber {
     const char* name;
     const GameCase& game;
     std::string keys;
-    Texts texts;        // boxes 1 on, afterwards
-    int focus;          // the box with the focus afterwards
-    Texts messages;     // one per failing entry
+    Texts texts;           // boxes 1 on, afterwards
+    int focus;             // the box with the focus afterwards
+    Texts messages;        // one per failing entry
     std::vector<int> red;  // the boxes red while the message is shown
 };
 
@@ -290,18 +319,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WrongNumber{"LottoRepeatedNumber", lotto, "051212", {"05 ", "12 ", " "}, 3, {incorrect}, {3}},
         WrongNumber{"LottoLowerNumber", lotto, "051207", {"05 ", "12 ", " "}, 3, {incorrect}, {3}},
-        WrongNumber{"LottoFortyFirstThenNothingAfterIt", lotto, "0102030405064039", {"01 ", "02 ", "03 ", "04 ",
-                    "05 ", "06 ", "40 ", " "}, 8, {incorrect}, {8}},
+        WrongNumber{"LottoFortyFirstThenNothingAfterIt",
+                    lotto,
+                    "0102030405064039",
+                    {"01 ", "02 ", "03 ", "04 ", "05 ", "06 ", "40 ", " "},
+                    8,
+                    {incorrect},
+                    {8}},
         WrongNumber{"LottoAboveForty", lotto, "0541", {"05 ", " "}, 2, {range}, {2}},
         WrongNumber{"LottoZero", lotto, "00", {" "}, 1, {range}, {1}},
-        WrongNumber{"LottoLineBStartsLowerThanLineA", lotto, "10203031323301", {"10 ", "20 ", "30 ", "31 ", "32 ",
-                    "33 ", "01 ", " "}, 8, {}, {}},
+        WrongNumber{"LottoLineBStartsLowerThanLineA",
+                    lotto,
+                    "10203031323301",
+                    {"10 ", "20 ", "30 ", "31 ", "32 ", "33 ", "01 ", " "},
+                    8,
+                    {},
+                    {}},
         WrongNumber{"StrikeRepeatedNumber", strike, "120512", {"12 ", "05 ", " "}, 3, {incorrect}, {3}},
         WrongNumber{"StrikeAnyOrder", strike, "12053001", {"12 ", "05 ", "30 ", "01 ", " "}, 5, {}, {}},
         WrongNumber{"StrikeFortyFirstThenLower", strike, "4039", {"40 ", "39 ", " "}, 3, {}, {}},
         WrongNumber{"StrikeLastRepeatsFirst", strike, "12053012", {"12 ", "05 ", "30 ", " "}, 4, {incorrect}, {4}},
-        WrongNumber{"StrikeLineBRepeatsLineA", strike, "1205300112", {"12 ", "05 ", "30 ", "01 ", "12 ", " "}, 6, {},
-                    {}},
+        WrongNumber{
+            "StrikeLineBRepeatsLineA", strike, "1205300112", {"12 ", "05 ", "30 ", "01 ", "12 ", " "}, 6, {}, {}},
         WrongNumber{"StrikeAboveForty", strike, "45", {" "}, 1, {range}, {1}},
         WrongNumber{"PowerballRepeatedNumber", powerball, "051212", {"05 ", "12 ", " "}, 3, {incorrect}, {3}},
         WrongNumber{"PowerballFortyFirst", powerball, "4039", {"40 ", " "}, 2, {incorrect}, {2}}),

@@ -2,10 +2,9 @@
 // typed and clicked as a user would, each test in a fresh folder holding draw 725
 // (Lotto 03 09 17 22 30 38, bonus 11, Powerball 04; Strike 17 03 38 22).
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -37,7 +36,8 @@ Texts look(const Form& f) {
           << ',' << int(c->back.b) << " fore " << int(c->fore.r) << ',' << int(c->fore.g) << ',' << int(c->fore.b)
           << " flat " << c->flat << " border " << (c->border == Border::Single) << " tab " << c->tabStop << " at "
           << c->left << ',' << c->top;
-        if (const auto* t = dynamic_cast<const TextBox*>(c.get())) s << " text [" << t->text() << "] locked " << t->locked;
+        if (const auto* t = dynamic_cast<const TextBox*>(c.get()))
+            s << " text [" << t->text() << "] locked " << t->locked;
         if (const auto* l = dynamic_cast<const Label*>(c.get())) s << " caption [" << l->caption << "]";
         if (const auto* l = dynamic_cast<const ListBox*>(c.get())) {
             for (const std::string& item : l->items()) s << " [" << item << "]";
@@ -151,13 +151,20 @@ TEST_P(SavingUnder, TheTicketNumberIsRefusedOrSavedAndListedOnlyFrom1To100) {
 }
 
 const SaveAnswer saveAnswers[] = {
-    {"Zero", "0", false, false},       {"Negative", "-3", false, false},       {"Letters", "abc", false, false},
-    {"Above1768", "1769", false, false}, {"One", "1", true, true},              {"Hundred", "100", true, true},
-    {"HundredAndOne", "101", true, false}, {"Top1768", "1768", true, false},    {"LeadingZero", "07", true, false},
+    {"Zero", "0", false, false},
+    {"Negative", "-3", false, false},
+    {"Letters", "abc", false, false},
+    {"Above1768", "1769", false, false},
+    {"One", "1", true, true},
+    {"Hundred", "100", true, true},
+    {"HundredAndOne", "101", true, false},
+    {"Top1768", "1768", true, false},
+    {"LeadingZero", "07", true, false},
     {"DigitThenLetter", "7a", true, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, SavingUnder, ::testing::Combine(::testing::ValuesIn(checkingGames), ::testing::ValuesIn(saveAnswers)),
+INSTANTIATE_TEST_SUITE_P(Answers, SavingUnder,
+                         ::testing::Combine(::testing::ValuesIn(checkingGames), ::testing::ValuesIn(saveAnswers)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
@@ -184,12 +191,12 @@ TEST_P(SavedFile, HoldsTheLineCountNameNumbersAndPowerballLineByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, SavedFile,
-    ::testing::Values(
-        Example{lottoGame, 4, fourLines, "", "7",
-                " 4 \r\nLotto # 7\r\n 031217223038010509142733020815212940061118243539\r\n"},
-        Example{strikeGame, 2, twoStrikeLines, "", "12", " 2 \r\nStrike # 12\r\n 0712330128193540\r\n"},
-        Example{powerballGame, 4, fourLines, "05020708", "3",
-                " 4 \r\nP-Ball # 3\r\n 031217223038010509142733020815212940061118243539\r\n05020708\r\n"}),
+    ::testing::Values(Example{lottoGame, 4, fourLines, "", "7",
+                              " 4 \r\nLotto # 7\r\n 031217223038010509142733020815212940061118243539\r\n"},
+                      Example{strikeGame, 2, twoStrikeLines, "", "12", " 2 \r\nStrike # 12\r\n 0712330128193540\r\n"},
+                      Example{
+                          powerballGame, 4, fourLines, "05020708", "3",
+                          " 4 \r\nP-Ball # 3\r\n 031217223038010509142733020815212940061118243539\r\n05020708\r\n"}),
     [](const auto& info) { return std::string(info.param.game.name); });
 
 TEST_F(TicketFiles, SavingTwiceUnder7KeepsTheSecondTicketListedOnce) {
@@ -289,7 +296,8 @@ TEST_P(OpeningATicket, ShowsItAsTypedMatchesItAgainAndEntersTheTicketOpenedState
                               "BtnCancel", "LblSavedTickets", "LbLchangeDraw", "LbLchangeTicket"}) {
         EXPECT_TRUE(ui.shown(shown)) << shown;
     }
-    for (const char* hidden : {"LblSaved", "BtnCheckNewTicket", "BtnSaveTicket"}) EXPECT_FALSE(ui.shown(hidden)) << hidden;
+    for (const char* hidden : {"LblSaved", "BtnCheckNewTicket", "BtnSaveTicket"})
+        EXPECT_FALSE(ui.shown(hidden)) << hidden;
     EXPECT_FALSE(ui.box(boxName(), 1).tabStop);
     EXPECT_FALSE(ui.list("List1").tabStop);
 }
@@ -301,7 +309,12 @@ INSTANTIATE_TEST_SUITE_P(Tickets, OpeningATicket,
 
 TEST_F(TicketFiles, PowerballTicketSavedWithOneNumberForAllLinesIsMatchedLineByLineWhenOpened) {
     // Line B wins the Powerball division with its five numbers; the others only the Powerball.
-    typeTicket(powerballGame, 4, "010205060708" "030917223040" "010205060710" "010205060712", "04");
+    typeTicket(powerballGame, 4,
+               "010205060708"
+               "030917223040"
+               "010205060710"
+               "010205060712",
+               "04");
     const CheckingData typed = data(powerballGame);
     ASSERT_EQ(typed.SamePowerBall, 1);
     save({"4"});
@@ -379,10 +392,31 @@ TEST_F(TicketFiles, TheLastTicketFileNamesTheTicketLastOpenedOnAnyScreen) {
 // Fields that the format's plain reading would not give back: a blank before
 // the digit in the first box, a comma as second character, a digit and a blank.
 TEST_F(TicketFiles, UnusualFieldsReadBackAsTyped) {
-    const std::string keys = " 5" "07" "12" "15" "18" "20"
-                             "3 " "09" "17" "22" "30" "40"
-                             "5," "08" "13" "19" "25" "31"
-                             "04" "09" "14" "19" "24" "29";
+    const std::string keys =
+        " 5"
+        "07"
+        "12"
+        "15"
+        "18"
+        "20"
+        "3 "
+        "09"
+        "17"
+        "22"
+        "30"
+        "40"
+        "5,"
+        "08"
+        "13"
+        "19"
+        "25"
+        "31"
+        "04"
+        "09"
+        "14"
+        "19"
+        "24"
+        "29";
     typeTicket(powerballGame, 4, keys, " 44,0506");
     save({"6"});
     EXPECT_EQ(get("P-Ball # 6"), " 4 \r\nP-Ball # 6\r\n " + keys + "\r\n 44,0506\r\n");
@@ -430,7 +464,7 @@ TEST_F(TicketFiles, BlankPowerballFieldsOpenAsEmptyBoxesInTheirOwnLines) {
         EXPECT_EQ(column, c.column);
         EXPECT_EQ(matched, c.matched);
         EXPECT_EQ(boxTexts(1, 24), (Texts{"03", "12", "17", "22", "30", "38", "01", "05", "09", "14", "27", "33",
-                                         "02", "08", "15", "21", "29", "40", "06", "11", "18", "24", "35", "39"}));
+                                          "02", "08", "15", "21", "29", "40", "06", "11", "18", "24", "35", "39"}));
     }
 }
 
@@ -478,8 +512,8 @@ TEST_F(TicketFiles, TenPowerballPrizeRowsLeaveBothListsClickable) {
 std::string boxLook(const TextBox& b) {
     std::ostringstream s;
     s << (b.visible() ? "shown" : "hidden") << " [" << b.text() << "] back " << int(b.back.r) << ',' << int(b.back.g)
-      << ',' << int(b.back.b) << " fore " << int(b.fore.r) << ',' << int(b.fore.g) << ',' << int(b.fore.b)
-      << " border " << (b.border == Border::Single) << " flat " << b.flat << " locked " << b.locked;
+      << ',' << int(b.back.b) << " fore " << int(b.fore.r) << ',' << int(b.fore.g) << ',' << int(b.fore.b) << " border "
+      << (b.border == Border::Single) << " flat " << b.flat << " locked " << b.locked;
     return s.str();
 }
 
@@ -491,8 +525,8 @@ TEST_F(TicketFiles, CancelAfterAnOpenedTicketShowsTheBoxesAsTheStartStateAndTheL
         CheckingGame game;
         int opened;  // lines of the ticket opened
         int chosen;  // lines of the new ticket
-    } cases[] = {{lottoGame, 14, 4}, {lottoGame, 10, 6}, {strikeGame, 2, 3}, {strikeGame, 12, 1}, {powerballGame, 14, 4},
-                 {powerballGame, 5, 6}};
+    } cases[] = {{lottoGame, 14, 4},  {lottoGame, 10, 6},     {strikeGame, 2, 3},
+                 {strikeGame, 12, 1}, {powerballGame, 14, 4}, {powerballGame, 5, 6}};
     for (const auto& c : cases) {
         const CheckingGame& g = c.game;
         SCOPED_TRACE(std::string(g.name) + " " + std::to_string(c.opened) + " lines opened, then " +
@@ -619,8 +653,8 @@ TEST_F(TicketFiles, AStrayKeyOutsideAFinishedTicketChangesNothing) {
     for (const auto& c : cases) {
         const CheckingGame& g = c.game;
         std::ostringstream what;
-        what << g.name << ' ' << c.lines << " lines" << (isPowerball(g) ? std::string(", Powerball ") + c.powerballs : "")
-             << ", " << nameOf(c.state);
+        what << g.name << ' ' << c.lines << " lines"
+             << (isPowerball(g) ? std::string(", Powerball ") + c.powerballs : "") << ", " << nameOf(c.state);
         SCOPED_TRACE(what.str());
 
         // Four Lotto or Powerball lines that win, so that the result grid has marks to keep.
@@ -788,7 +822,8 @@ TEST_P(SavingOn, AnswersThatWouldMakeAPathAreRefusedAndNothingIsWritten) {
     // "\x1a" is a character beyond Latin-1 as the input box gives it.
     for (const char* answer : {"../x", "a/b", "..", "7\x01", "7\\8", "7:8", "8\x1a", "\x1a"}) {
         save({answer, "1769"});
-        EXPECT_EQ(ui.messages(), (Texts{"The Ticket Number cannot hold that character", "You Must enter the Ticket Number"}))
+        EXPECT_EQ(ui.messages(),
+                  (Texts{"The Ticket Number cannot hold that character", "You Must enter the Ticket Number"}))
             << answer;
     }
     EXPECT_EQ(snapshot(), before);
@@ -861,13 +896,14 @@ TEST_P(OpeningABadFile, SaysItCouldNotBeOpenedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, OpeningABadFile,
     ::testing::Values(
-        BadFile{"Removed", lottoGame, nullptr},
-        BadFile{"Empty", lottoGame, ""},
+        BadFile{"Removed", lottoGame, nullptr}, BadFile{"Empty", lottoGame, ""},
         BadFile{"LineCountNotANumber", lottoGame, "four\r\nLotto # 7\r\n 010203040506\r\n"},
         BadFile{"LineCountBelowTheButtons", lottoGame, " 3 \r\nLotto # 7\r\n 010203040506010203040506010203040506\r\n"},
-        BadFile{"LineCountAboveTheButtons", strikeGame, " 13 \r\nStrike # 7\r\n 0102030405060708091011121314151617181920212223"
-                                                    "2425262728293031323334353637383940010203040506070809\r\n"},
-        BadFile{"NumbersLineShort", lottoGame, " 4 \r\nLotto # 7\r\n 01020304050601020304050601020304050601020304050\r\n"},
+        BadFile{"LineCountAboveTheButtons", strikeGame,
+                " 13 \r\nStrike # 7\r\n 0102030405060708091011121314151617181920212223"
+                "2425262728293031323334353637383940010203040506070809\r\n"},
+        BadFile{"NumbersLineShort", lottoGame,
+                " 4 \r\nLotto # 7\r\n 01020304050601020304050601020304050601020304050\r\n"},
         BadFile{"NumbersLineMissing", strikeGame, " 1 \r\nStrike # 7\r\n"},
         BadFile{"FieldAbove40", strikeGame, " 1 \r\nStrike # 7\r\n 01024104\r\n"},
         BadFile{"PowerballLineMissing", powerballGame,

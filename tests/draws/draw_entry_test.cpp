@@ -1,9 +1,8 @@
 // Entering a draw's winning numbers on the main menu: the draw-number prompt,
 // the overwrite question, the Lotto and Strike entries and what Yes stores.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -84,10 +83,17 @@ TEST_F(EnteringADraw, LottoNumbersAreStoredSortedWithTheBonusAndPowerball) {
     const LottoCase cases[] = {
         {"typed in order", "0512192331400703", false, sorted, "X0512192331400703"},
         {"typed out of order", "3105401223190703", true, sorted, "X0512192331400703"},
-        {"a digit and the space bar sorts after 40", "5 1219233140" "0703", true,
-         {"12 ", "19 ", "23 ", "31 ", "40 ", "5  "}, "X12192331405 0703"},
-        {"a blank first in box 1 sorts first", " 540122319310703", true,
-         {" 5 ", "12 ", "19 ", "23 ", "31 ", "40 "}, "X 512192331400703"},
+        {"a digit and the space bar sorts after 40",
+         "5 1219233140"
+         "0703",
+         true,
+         {"12 ", "19 ", "23 ", "31 ", "40 ", "5  "},
+         "X12192331405 0703"},
+        {"a blank first in box 1 sorts first",
+         " 540122319310703",
+         true,
+         {" 5 ", "12 ", "19 ", "23 ", "31 ", "40 "},
+         "X 512192331400703"},
         {"Powerball equal to the bonus", "0512192331400707", false, sorted, "X0512192331400707"},
         {"Powerball equal to a main number", "0512192331400705", false, sorted, "X0512192331400705"},
     };
@@ -213,9 +219,7 @@ TEST_F(EnteringADraw, StrikeNumberRepeatedInAnyOrderIsRefused) {
 }
 
 TEST_F(EnteringADraw, BothGamesOfANewDrawMakeOneRecordWithoutAQuestion) {
-    const struct {
-        char first, second;
-    } orders[] = {{'S', 'L'}, {'L', 'S'}};
+    const struct { char first, second; } orders[] = {{'S', 'L'}, {'L', 'S'}};
     const std::string expected = "726\r\nX0512192331400703\r\nZ17033822\r\n";
     for (const auto& o : orders) {
         SCOPED_TRACE(std::string(1, o.first) + " then " + o.second);
@@ -267,7 +271,10 @@ TEST_F(EnteringADraw, DrawNumberPromptAcceptsWholeNumbersInRangeAsTheirPlainText
         {'S', "726.5", ticketDrawNumber, nullptr},
         {'L', "../726", ticketDrawNumber, nullptr},
         // A character beyond Latin-1, as the input box gives it: refused, never read without it.
-        {'L', "72\x1a" "6", ticketDrawNumber, nullptr},
+        {'L',
+         "72\x1a"
+         "6",
+         ticketDrawNumber, nullptr},
         {'L', "\x1a", ticketDrawNumber, nullptr},
         {'S', "\x1a", ticketDrawNumber, nullptr},
         {'S', "726\x1a", ticketDrawNumber, nullptr},

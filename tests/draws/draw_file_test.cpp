@@ -1,8 +1,7 @@
 #include "draws/draw_file.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,9 +30,9 @@ TEST_F(DrawFile, ExampleDrawIsWrittenByteForByteAndReadsBack) {
 
 TEST_F(DrawFile, LinesOfOneGameOnlyOrWithOddFieldsReadBackAsWritten) {
     const CurrentDraw cases[] = {
-        {"725", "", "Z17033822"},           // Strike numbers only
-        {"725", "X0309172230381104", ""},   // Lotto numbers only
-        {"725", "", ""},                    // none yet
+        {"725", "", "Z17033822"},                   // Strike numbers only
+        {"725", "X0309172230381104", ""},           // Lotto numbers only
+        {"725", "", ""},                            // none yet
         {"725", "X5 09172230381104", "Z5 033822"},  // a first field typed as a digit and a blank
         {"725", "X3,09172230381104", "Z1,033822"},  // a digit and a comma
     };
@@ -55,8 +54,12 @@ TEST_F(DrawFile, FieldsArePairsAfterTheMarker) {
         int k;
         const char* field;
     } cases[] = {
-        {"Z5 033822", 1, "5 "}, {"Z17033822", 4, "22"}, {"Z17033822", 5, ""},  // past the end
-        {"", 1, ""},           {"", 8, ""},           {"X030", 2, "0"},        // a short line: fewer characters
+        {"Z5 033822", 1, "5 "},
+        {"Z17033822", 4, "22"},
+        {"Z17033822", 5, ""},  // past the end
+        {"", 1, ""},
+        {"", 8, ""},
+        {"X030", 2, "0"},  // a short line: fewer characters
         {"X03", 2, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(draws::field(c.line, c.k), c.field) << c.line << " field " << c.k;
@@ -141,16 +144,31 @@ TEST_F(DrawFile, ASaveIsAllOrNothingAndPutsTheOldDrawBackByteForByte) {
         files::PairWritten result;
         Files after;
     } cases[] = {
-        {"stored draw", {{"DrawNumber", "725\r\n"}, {"700", old700}}, nullptr, files::PairWritten::Both,
+        {"stored draw",
+         {{"DrawNumber", "725\r\n"}, {"700", old700}},
+         nullptr,
+         files::PairWritten::Both,
          {{"DrawNumber", "700\r\n"}, {"700", new700}}},
-        {"new draw", {{"DrawNumber", "725\r\n"}}, nullptr, files::PairWritten::Both,
+        {"new draw",
+         {{"DrawNumber", "725\r\n"}},
+         nullptr,
+         files::PairWritten::Both,
          {{"DrawNumber", "700\r\n"}, {"700", new700}}},
-        {"a copy kept by a crash is cleared", {{"DrawNumber", "725\r\n"}, {"700", old700}, {".700.old", "x"}}, nullptr,
-         files::PairWritten::Both, {{"DrawNumber", "700\r\n"}, {"700", new700}}},
-        {"stored draw, DrawNumber cannot follow", {{"700", old700}}, "DrawNumber", files::PairWritten::Neither,
+        {"a copy kept by a crash is cleared",
+         {{"DrawNumber", "725\r\n"}, {"700", old700}, {".700.old", "x"}},
+         nullptr,
+         files::PairWritten::Both,
+         {{"DrawNumber", "700\r\n"}, {"700", new700}}},
+        {"stored draw, DrawNumber cannot follow",
+         {{"700", old700}},
+         "DrawNumber",
+         files::PairWritten::Neither,
          {{"700", old700}}},
         {"new draw, DrawNumber cannot follow", {}, "DrawNumber", files::PairWritten::Neither, {}},
-        {"the draw file cannot be replaced", {{"DrawNumber", "725\r\n"}}, "700", files::PairWritten::Neither,
+        {"the draw file cannot be replaced",
+         {{"DrawNumber", "725\r\n"}},
+         "700",
+         files::PairWritten::Neither,
          {{"DrawNumber", "725\r\n"}}},
     };
     for (const auto& c : cases) {
@@ -168,9 +186,9 @@ TEST_F(DrawFile, PowerballIsShownFrom711ByTheStrictNumber) {
         const char* drawNo;
         bool shown;
     } cases[] = {
-        {"710", false}, {"711", true},     {" 711 ", true}, {"0710", false}, {"0725", true}, {"710.5", false},
-        {"1500", true}, {"1", false},      {"", false},     {"abc", false},  {"725abc", true},  // no strict number:
-        {"710abc", false},                                                                       // its leading value
+        {"710", false},    {"711", true}, {" 711 ", true}, {"0710", false}, {"0725", true},   {"710.5", false},
+        {"1500", true},    {"1", false},  {"", false},     {"abc", false},  {"725abc", true},  // no strict number:
+        {"710abc", false},                                                                     // its leading value
     };
     for (const auto& c : cases) EXPECT_EQ(draws::showsPowerball(c.drawNo), c.shown) << '"' << c.drawNo << '"';
 }

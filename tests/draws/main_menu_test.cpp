@@ -1,10 +1,9 @@
 #include "draws/main_menu.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -109,9 +108,13 @@ TEST_F(MainMenuTest, PowerballNumberIsBlankBeforeDraw711) {
         const char* drawNo;
         const char* powerball;
     } cases[] = {
-        {"710", " "}, {"711", "04"}, {"0725", "04"}, {"0710", " "},
+        {"710", " "},
+        {"711", "04"},
+        {"0725", "04"},
+        {"0710", " "},
         // No strict number: the leading value decides.
-        {"725abc", "04"}, {"abc", " "},
+        {"725abc", "04"},
+        {"abc", " "},
     };
     for (const auto& c : cases) {
         const std::string no = c.drawNo;
@@ -145,7 +148,11 @@ TEST_F(MainMenuTest, LoadMeetsMissingShortAndEmptyFilesWithoutWriting) {
         {"no Strike line", "725\r\n", "725\r\nX0309172230381104\r\n", "725", lotto725, none4},
         {"no numbers yet", "725\r\n", "725\r\n\r\n\r\n", "725", none8, none4},
         {"Strike only", "725\r\n", "725\r\n\r\nZ17033822\r\n", "725", none8, strike725},
-        {"short Lotto line", "725\r\n", "725\r\nX0309\r\nZ17\r\n", "725", {"03", "09", "", "", "", "", "", ""},
+        {"short Lotto line",
+         "725\r\n",
+         "725\r\nX0309\r\nZ17\r\n",
+         "725",
+         {"03", "09", "", "", "", "", "", ""},
          {"17", "", "", ""}},
     };
     for (const auto& c : cases) {
@@ -258,11 +265,23 @@ TEST_F(MainMenuTest, MovesToTheOtherScreensAndExit) {
         std::function<void(Form&)> act;
         std::function<bool(App&)> arrived;
     } cases[] = {
-        {"Lotto picture", [](Form& f) { f.pressAlt('Y'); f.click(f.button("Btn1Lotto")); },
+        {"Lotto picture",
+         [](Form& f) {
+             f.pressAlt('Y');
+             f.click(f.button("Btn1Lotto"));
+         },
          [](App& a) { return a.screen<LottoScreen>().isOpen(); }},
-        {"Strike picture", [](Form& f) { f.pressAlt('Y'); f.click(f.button("Btn2Strike")); },
+        {"Strike picture",
+         [](Form& f) {
+             f.pressAlt('Y');
+             f.click(f.button("Btn2Strike"));
+         },
          [](App& a) { return a.screen<StrikeScreen>().isOpen(); }},
-        {"Enter on the Powerball picture", [](Form& f) { f.pressAlt('Y'); f.keyPress({KeyCode::Enter}); },
+        {"Enter on the Powerball picture",
+         [](Form& f) {
+             f.pressAlt('Y');
+             f.keyPress({KeyCode::Enter});
+         },
          [](App& a) { return a.screen<PowerballScreen>().isOpen(); }},
         {"Restart", [](Form& f) { f.pressAlt('R'); }, [](App& a) { return a.screen<StartScreen>().isOpen(); }},
         {"Exit", [](Form& f) { f.pressAlt('X'); }, [](App& a) { return a.ended(); }},
@@ -299,8 +318,8 @@ TEST_F(MainMenuTest, TabMovesOverTheVisibleButtonsOnly) {
         }
         return out;
     };
-    EXPECT_EQ(tabs(5), (Texts{"BtnEnterStrikeNumbers", "BtnCheckTickets", "BtnRestart", "CmdEnd",
-                              "BtnEnterLottoDrawNumbers"}));
+    EXPECT_EQ(tabs(5),
+              (Texts{"BtnEnterStrikeNumbers", "BtnCheckTickets", "BtnRestart", "CmdEnd", "BtnEnterLottoDrawNumbers"}));
     form().pressAlt('Y');
     EXPECT_EQ(tabs(6), (Texts{"Btn1Lotto", "Btn2Strike", "BtnCancel", "BtnRestart", "CmdEnd", "BtnPowerBall"}));
 }
@@ -335,9 +354,9 @@ TEST_F(MainMenuTest, WindowAndControlArraysAsDesigned) {
     const struct {
         const char* name;
         int first, last;
-    } arrays[] = {{"TextATxt", 1, 10}, {"LineA", 1, 30},         {"IntResult", 1, 84},     {"TxtDrawnNumbers2", 1, 8},
-                  {"TxtStrikeNumbers2", 1, 4}, {"TxtDrawnNumbers", 1, 8}, {"TxtDrawnNumeric", 1, 6},
-                  {"TxtStrikeNumbers", 1, 4}};
+    } arrays[] = {
+        {"TextATxt", 1, 10},         {"LineA", 1, 30},          {"IntResult", 1, 84},      {"TxtDrawnNumbers2", 1, 8},
+        {"TxtStrikeNumbers2", 1, 4}, {"TxtDrawnNumbers", 1, 8}, {"TxtDrawnNumeric", 1, 6}, {"TxtStrikeNumbers", 1, 4}};
     for (const auto& a : arrays) {
         EXPECT_EQ(f.find(a.name, a.first - 1), nullptr) << a.name;
         EXPECT_NE(f.find(a.name, a.last), nullptr) << a.name;

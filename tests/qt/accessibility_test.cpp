@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -202,7 +202,6 @@ TEST_F(Accessibility, EveryControlHasARoleANameAndItsStates) {
     ASSERT_EQ(labelled.size(), 1);
     EXPECT_EQ(labelled[0].first->object(), widget(*line));
 
-
     // The window goes by its caption and points at the control the model gave the focus.
     QAccessibleInterface* window = reader(w);
     EXPECT_EQ(window->role(), QAccessible::Window);
@@ -213,7 +212,9 @@ TEST_F(Accessibility, EveryControlHasARoleANameAndItsStates) {
     std::vector<QObject*> children;
     for (int i = 0; i < window->childCount(); ++i) children.push_back(window->child(i)->object());
     EXPECT_EQ(std::count(children.begin(), children.end(), widget(*shadow)), 0);
-    const auto at = [&](Control* c) { return std::find(children.begin(), children.end(), widget(*c)) - children.begin(); };
+    const auto at = [&](Control* c) {
+        return std::find(children.begin(), children.end(), widget(*c)) - children.begin();
+    };
     EXPECT_LT(at(letter), at(line));
     EXPECT_LT(at(line), at(form<ScreenA>().find("LineA", 2)));
     EXPECT_EQ(window->indexOfChild(reader(widget(*line))), at(line));

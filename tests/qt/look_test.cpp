@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
+#include "app/qt/look.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "app/dialogs.h"
-#include "app/qt/look.h"
 #include "resources/pictures.h"
 
 using namespace ps;
@@ -68,12 +68,8 @@ TEST(Look, TextsAreLatin1BothWays) {
 
 TEST(Look, CaptionsAreReadOutWithoutTheirAccessKeyMarks) {
     const std::pair<QString, QString> cases[] = {
-        {"E&xit", "Exit"},
-        {"&Restart", "Restart"},
-        {"Fish && Chips", "Fish & Chips"},
-        {"&&&Save", "&Save"},
-        {"Trailing&", "Trailing"},
-        {"", ""},
+        {"E&xit", "Exit"},    {"&Restart", "Restart"},   {"Fish && Chips", "Fish & Chips"},
+        {"&&&Save", "&Save"}, {"Trailing&", "Trailing"}, {"", ""},
     };
     for (const auto& [caption, name] : cases) EXPECT_EQ(withoutAccessKeys(caption), name) << caption.toStdString();
 }

@@ -1,12 +1,13 @@
 // The pictures come drawn with the program, at the sizes its screens show
 // them: a showing only places them, and they are what the picture code draws.
 
-#include <gtest/gtest.h>
+#include "resources/pictures.h"
 
 #include <QImage>
 #include <QThread>
 #include <QWidget>
 
+#include <gtest/gtest.h>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "app/dialogs.h"
 #include "app/qt/control_widget.h"
 #include "app/qt/qt_host.h"
-#include "resources/pictures.h"
 #include "support/temp_folder.h"
 
 using namespace ps;

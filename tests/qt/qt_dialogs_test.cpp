@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -10,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "test_screens.h"
 

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <QIcon>
 #include <QPointer>
 #include <QScreen>
@@ -8,6 +6,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

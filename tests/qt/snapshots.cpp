@@ -96,11 +96,21 @@ std::vector<Walk> walks() {
              {"strike-draw-typed", [](ScreenDriver& d) { d.type("17033822"); }},
              {"strike-draw-saved", [](ScreenDriver& d) { d.click("BtnYes2"); }},
          }},
-        checking("lotto", ScreenId::Lotto, "BtnLineD", "030917223038" "030911172230" "010203040506" "030910111213",
+        checking("lotto", ScreenId::Lotto, "BtnLineD",
+                 "030917223038"
+                 "030911172230"
+                 "010203040506"
+                 "030910111213",
                  none),
-        checking("strike", ScreenId::Strike, "BtnLineB", "17033822" "03172238", none),
+        checking("strike", ScreenId::Strike, "BtnLineB",
+                 "17033822"
+                 "03172238",
+                 none),
         checking("powerball", ScreenId::Powerball, "BtnLineD",
-                 "030917223038" "030911172230" "010203040506" "030910111213",
+                 "030917223038"
+                 "030911172230"
+                 "010203040506"
+                 "030910111213",
                  [](ScreenDriver& d) {
                      d.click("BtnYes");
                      d.type("04");

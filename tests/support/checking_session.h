@@ -49,11 +49,12 @@ inline std::string plainTicket(const CheckingGame& g, int lines) {
 // A ten-line Powerball ticket file that wins all ten prize rows against draw
 // 725: each division twice, with the drawn Powerball 04 and without it.
 inline std::string tenPowerballRowsTicket(const std::string& name) {
-    const std::string lines = "030917223038030917223038"  // six
-                              "030911172230030911172230"  // five and the bonus
-                              "030917223040030917223040"  // five
-                              "030917223940030917223940"  // four
-                              "030911173940030911173940";  // three and the bonus
+    const std::string lines =
+        "030917223038030917223038"   // six
+        "030911172230030911172230"   // five and the bonus
+        "030917223040030917223040"   // five
+        "030917223940030917223940"   // four
+        "030911173940030911173940";  // three and the bonus
     return " 10 \r\n" + name + "\r\n " + lines + "\r\n04050405040504050405\r\n";
 }
 
@@ -76,9 +77,7 @@ protected:
         ui.click("BtnCheckNewTicket");
         ui.click(lineButton(lines));
     }
-    const CheckingData& data(const CheckingGame& g) {
-        return dynamic_cast<CheckingScreen&>(ui.screen(g.id)).data();
-    }
+    const CheckingData& data(const CheckingGame& g) { return dynamic_cast<CheckingScreen&>(ui.screen(g.id)).data(); }
 
     ScreenDriver ui;
 };

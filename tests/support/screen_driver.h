@@ -4,9 +4,8 @@
 // script. After every input it does what the window layer does after every
 // event.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -49,10 +48,18 @@ public:
     }
 
     // Input.
-    void click(const std::string& name, int index = -1) { done([&] { form().click(control(name, index)); }); }
-    void alt(char letter) { done([&] { form().pressAlt(letter); }); }
-    void key(KeyCode code, bool shift = false) { done([&] { form().keyPress({code, 0, false, shift}); }); }
-    void type(const std::string& text) { done([&] { form().typeText(text); }); }
+    void click(const std::string& name, int index = -1) {
+        done([&] { form().click(control(name, index)); });
+    }
+    void alt(char letter) {
+        done([&] { form().pressAlt(letter); });
+    }
+    void key(KeyCode code, bool shift = false) {
+        done([&] { form().keyPress({code, 0, false, shift}); });
+    }
+    void type(const std::string& text) {
+        done([&] { form().typeText(text); });
+    }
     // A click on the list item of this text; fails the test when it is not listed.
     void pick(const std::string& listName, const std::string& item) {
         ListBox& l = list(listName);

@@ -2,11 +2,11 @@
 // The program keeps its draws and tickets in the current directory, so every
 // test that touches files runs in a fresh one of its own.
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -52,9 +52,7 @@ private:
 };
 
 // Files of the current directory, byte for byte.
-inline void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
+inline void put(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
 inline std::string get(const std::string& name) {
     std::ifstream in(name, std::ios::binary);

@@ -1,13 +1,12 @@
 #include "tickets/ticket_file.h"
 
-#include <gtest/gtest.h>
-#include <sys/resource.h>
-
 #include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "app/convert.h"
@@ -159,7 +158,8 @@ TEST(TicketFile, NumbersLineHasTwoCharactersPerBoxAfterOneBlank) {
         int lines;
         std::size_t numbersLength;
     } cases[] = {
-        {games::lotto, 4, 49}, {games::lotto, 14, 169}, {games::strike, 1, 9}, {games::strike, 12, 97}, {games::powerball, 14, 169},
+        {games::lotto, 4, 49},   {games::lotto, 14, 169},     {games::strike, 1, 9},
+        {games::strike, 12, 97}, {games::powerball, 14, 169},
     };
     for (const auto& c : cases) {
         ScopedTempFolder folder;
@@ -301,7 +301,8 @@ TEST(TicketFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     ScopedTempFolder folder;
     const std::string old = " 1 \r\nStrike # 7\r\n 01020304\r\n";
     put("Strike # 7", old);
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
     rlimit oldLimit{};
@@ -324,7 +325,7 @@ TEST(TicketFile, ASaveWritesTheLastTicketFileAndTheTicketAllOrNothing) {
         const char* what;
         const char* folder;  // stands where a file goes, so that its replace fails; nullptr: none
         bool saved;
-        Files after;         // the new ticket's file aside
+        Files after;  // the new ticket's file aside
     } cases[] = {
         {"both replaced", nullptr, true, {{"TicketNumber", "Strike # 7\r\n"}}},
         {"the last-ticket file cannot be replaced", "TicketNumber", false, {{"Strike # 7", oldTicket}}},

@@ -1,8 +1,7 @@
 #include "tickets/ticket_list.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -55,14 +54,13 @@ TEST_F(TicketList, DeleteFindsOnlyAListedTicketThatExists) {
         const char* name;
         bool found;
     } cases[] = {
-        {"Lotto # 1", true},     {"Lotto # 100", true},  {"Lotto # 9", true},
-        {"Lotto # 2", false},    // not saved
-        {"Lotto # 07", false},   // saved, but not under a listed name
-        {"Lotto # 7 ", false},   {"Lotto #  8", false},  {"Lotto # 101", false},
-        {"Lotto # 5", false},    // a folder
-        {"Strike # 3", false},   // another game's
-        {"Lotto # ", false},     {"", false},
+        {"Lotto # 1", true},   {"Lotto # 100", true}, {"Lotto # 9", true},    {"Lotto # 2", false},  // not saved
+        {"Lotto # 07", false},  // saved, but not under a listed name
+        {"Lotto # 7 ", false}, {"Lotto #  8", false}, {"Lotto # 101", false}, {"Lotto # 5", false},  // a folder
+        {"Strike # 3", false},                                                                       // another game's
+        {"Lotto # ", false},   {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(tickets::isListedTicket(games::lotto.ticketPrefix, c.name), c.found) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(tickets::isListedTicket(games::lotto.ticketPrefix, c.name), c.found) << c.name;
     EXPECT_TRUE(tickets::isListedTicket(games::strike.ticketPrefix, "Strike # 3"));
 }

@@ -15,7 +15,6 @@
 
 namespace ps {
 
-
 namespace {
 
 // Tells of a text box's change as the characters removed and inserted
@@ -187,8 +186,7 @@ public:
 
     // A box is labelled by its row's letter; the letter labels every box that names it.
     // Each pair tells what the other control is to this one.
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out = QAccessibleWidget::relations(match);
         const ControlWidget& c = control();
         if ((match & QAccessible::Label) && c.labelWidget_) {

@@ -505,8 +505,7 @@ void ControlWidget::paintButton(QPainter& p) {
         p.setClipRect(inner);
         p.setPen(look_.fore);
         p.setFont(drawFont());
-        p.drawText(inner.adjusted(1, 0, -1, 0), Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap,
-                   look_.text);
+        p.drawText(inner.adjusted(1, 0, -1, 0), Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, look_.text);
         p.restore();
     }
     if (look_.focused) focusRect(p, inner.adjusted(2, 2, -2, -2));
@@ -529,8 +528,8 @@ void ControlWidget::paintList(QPainter& p) {
         const bool chosen = row == look_.listIndex;
         if (chosen) p.fillRect(line, listHighlight);
         p.setPen(chosen ? QColor(Qt::white) : look_.fore);
-        p.drawText(line.adjusted(textPadding, 0, -textPadding, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   look_.items[row]);
+        p.drawText(line.adjusted(textPadding, 0, -textPadding, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, look_.items[row]);
         if (chosen && look_.focused) focusRect(p, line);
     }
 }

@@ -1,8 +1,5 @@
 #include "app/qt/form_window.h"
 
-#include <algorithm>
-#include <utility>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -12,6 +9,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 #include "app/qt/control_widget.h"
 #include "app/qt/look.h"

@@ -1,11 +1,11 @@
 #include "app/qt/look.h"
 
-#include "app/dialogs.h"
-#include "app/qt/fonts.h"
-
 #include <QKeyEvent>
 
 #include <cmath>
+
+#include "app/dialogs.h"
+#include "app/qt/fonts.h"
 
 namespace ps {
 

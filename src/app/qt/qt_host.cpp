@@ -64,8 +64,7 @@ void QtHost::closed(Form& form) {
     // The window may be delivering the event that closed it: delete it later.
     w->hide();
     w->deleteLater();
-    dying_.erase(std::remove_if(dying_.begin(), dying_.end(), [](const auto& p) { return p.isNull(); }),
-                 dying_.end());
+    dying_.erase(std::remove_if(dying_.begin(), dying_.end(), [](const auto& p) { return p.isNull(); }), dying_.end());
     dying_.emplace_back(w);
 }
 
