@@ -2,10 +2,10 @@
 # Installs the Debian 12 packages the build and the tests need, when missing.
 set -euo pipefail
 # The fonts: faces with the widths the screens were laid out for, and a fallback.
-# clang builds the sanitizer run; strace fails system calls for the save tests.
+# clang builds the sanitizer run; clang-format checks the layout; strace fails system calls for the save tests.
 need=(build-essential cmake ninja-build qt6-base-dev libgl-dev googletest libgtest-dev fonts-liberation2
       fonts-dejavu-core desktop-file-utils appstream xvfb xauth xdotool dbus-x11 at-spi2-core python3-pyatspi
-      clang strace)
+      clang clang-format strace)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -5,9 +5,10 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh"
-
+"$top/scripts/check_format.sh"
+# Qt programs run while building (the pictures) and testing want a runtime folder.
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+"$top/scripts/build.sh"
 
 run_tests() {
   local dir="$1"
