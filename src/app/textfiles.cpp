@@ -15,7 +15,7 @@ namespace {
 
 // Every file the program keeps is a few lines long; anything bigger is not
 // one of ours and is refused rather than read into memory.
-constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+constexpr std::size_t maxFileBytes = 1024 * 1024;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -106,7 +106,7 @@ std::optional<std::string> readAll(const std::string& name) {
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= kMaxFileBytes;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= maxFileBytes;
     std::string data;
     char buf[8192];
     while (ok) {
@@ -118,7 +118,7 @@ std::optional<std::string> readAll(const std::string& name) {
             break;
         } else {
             data.append(buf, static_cast<std::size_t>(n));
-            if (data.size() > kMaxFileBytes) ok = false;  // grew while being read
+            if (data.size() > maxFileBytes) ok = false;  // grew while being read
         }
     }
     ::close(fd);
@@ -185,7 +185,6 @@ PairWritten writePair(const std::string& first, const std::vector<std::string>& 
 bool Reader::open(const std::string& name) {
     data_.clear();
     pos_ = 0;
-    pendingItem_ = false;
     if (!safeName(name)) return false;
     std::optional<std::string> data = readAll(name);
     if (!data) return false;
@@ -193,7 +192,7 @@ bool Reader::open(const std::string& name) {
     return true;
 }
 
-bool Reader::atEnd() const { return pos_ >= data_.size() && !pendingItem_; }
+bool Reader::atEnd() const { return pos_ >= data_.size(); }
 
 std::size_t Reader::lineEnd(std::size_t from, std::size_t& next) const {
     for (std::size_t i = from; i < data_.size(); ++i) {
@@ -208,27 +207,8 @@ std::size_t Reader::lineEnd(std::size_t from, std::size_t& next) const {
     return next;
 }
 
-std::optional<std::string> Reader::readItem() {
-    if (atEnd()) return std::nullopt;
-    pendingItem_ = false;
-    std::size_t next = 0;
-    const std::size_t end = lineEnd(pos_, next);
-    std::size_t start = pos_;
-    while (start < end && isBlank(data_[start])) ++start;
-    const std::size_t comma = std::string_view(data_).substr(start, end - start).find(',');
-    if (comma != std::string_view::npos) {
-        // The next item follows the comma on this same line, even an empty one.
-        pos_ = start + comma + 1;
-        pendingItem_ = true;
-        return data_.substr(start, comma);
-    }
-    pos_ = next;
-    return data_.substr(start, end - start);
-}
-
 std::optional<std::string> Reader::readLine() {
     if (atEnd()) return std::nullopt;
-    pendingItem_ = false;
     std::size_t next = 0;
     const std::size_t end = lineEnd(pos_, next);
     std::string line = data_.substr(pos_, end - pos_);

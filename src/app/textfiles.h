@@ -45,20 +45,15 @@ enum class PairWritten {
 PairWritten writePair(const std::string& first, const std::vector<std::string>& firstLines, const std::string& second,
                       const std::vector<std::string>& secondLines);
 
-// Sequential reading of one file, item by item.
+// Sequential reading of one file, line by line.
 class Reader {
 public:
     // Opens and reads the whole file; false when it is missing, unreadable,
     // not a plain file, over 1 MiB (none of ours is) or the name is refused
-    // (the reader then gives no items).
+    // (the reader then gives no lines).
     bool open(const std::string& name);
-    // Next item: blanks at the start skipped; it ends at a comma or at the end
-    // of the line, the next item following the comma or starting on the next
-    // line. An empty line gives the empty text. Nothing once past the end.
-    // Blanks at the end of an item are kept, so a line reads back as written.
-    std::optional<std::string> readItem();
-    // The rest of the current line, whole and commas included, leading blanks
-    // kept, without its line end; nothing once past the end.
+    // The next line, whole and commas included, blanks kept at both ends,
+    // without its line end; nothing once past the end.
     std::optional<std::string> readLine();
     bool atEnd() const;
 
@@ -69,7 +64,6 @@ private:
 
     std::string data_;
     std::size_t pos_ = 0;
-    bool pendingItem_ = false;  // a comma ended the last item: one more follows on its line
 };
 
 // A file of exactly this name exists in the current directory (one probe, no

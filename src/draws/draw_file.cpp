@@ -57,11 +57,6 @@ CurrentDraw readPickedDraw(std::string_view item) {
     return draw;
 }
 
-bool writeCurrentDraw(const CurrentDraw& draw) {
-    return files::writeLines(draw.drawNo, {draw.drawNo, draw.lottoLine, draw.strikeLine}) &&
-           writeDrawNumber(draw.drawNo);
-}
-
 files::PairWritten replaceCurrentDraw(const CurrentDraw& draw) {
     return files::writePair(draw.drawNo, {draw.drawNo, draw.lottoLine, draw.strikeLine}, currentDrawFile,
                             {draw.drawNo});

@@ -41,14 +41,11 @@ CurrentDraw readCurrentDraw();
 CurrentDraw readPickedDraw(std::string_view item);
 
 // Makes the draw current and stores it: its draw file, then "DrawNumber", each
-// replaced whole. The draw file goes first so that a failure never leaves
-// "DrawNumber" naming a draw that was not stored. False when a write failed.
-bool writeCurrentDraw(const CurrentDraw& draw);
-
-// As writeCurrentDraw, all or nothing (files::writePair): when "DrawNumber"
-// cannot follow the draw file, the draw file is put back as it was, byte for
-// byte (removed when it is new). FirstOnly when that failed too: the draw file
-// holds the new draw and "DrawNumber" still names the old one.
+// replaced whole. The draw file goes first so that "DrawNumber" never names a
+// draw that was not stored. All or nothing (files::writePair): when
+// "DrawNumber" cannot follow the draw file, the draw file is put back as it
+// was, byte for byte (removed when it is new). FirstOnly when that failed too:
+// the draw file holds the new draw and "DrawNumber" still names the old one.
 files::PairWritten replaceCurrentDraw(const CurrentDraw& draw);
 
 // Rewrites "DrawNumber" alone (a pick in a draw list). False when it failed.

@@ -10,15 +10,15 @@ namespace ps::tickets {
 
 namespace {
 
-constexpr std::size_t kFieldSize = 2;
+constexpr std::size_t fieldSize = 2;
 // The longest file name most file systems take.
-constexpr std::size_t kMaxNameBytes = 255;
+constexpr std::size_t maxNameBytes = 255;
 
 // A name that can only ever mean a plain file in the current folder. ".." is
 // refused anywhere in it: no ticket number has it, and it is the mark of an
 // answer meant as a path.
 bool plainFileName(std::string_view name) {
-    return files::safeName(name) && name.size() <= kMaxNameBytes && name.find("..") == std::string_view::npos;
+    return files::safeName(name) && name.size() <= maxNameBytes && name.find("..") == std::string_view::npos;
 }
 
 std::size_t numberCount(const GameRecord& game, int lines) {
@@ -26,7 +26,7 @@ std::size_t numberCount(const GameRecord& game, int lines) {
 }
 
 bool fieldFits(const std::string& field, int maximum) {
-    return field.size() == kFieldSize && field.find_first_of("\r\n") == std::string::npos &&
+    return field.size() == fieldSize && field.find_first_of("\r\n") == std::string::npos &&
            leadingValue(field) <= maximum;
 }
 
@@ -43,11 +43,11 @@ bool linesInRange(const GameRecord& game, long lines) { return lines >= game.min
 // Fields 1..count of a line, two characters each; nothing when the line is
 // short or a field is above the maximum.
 std::optional<std::vector<std::string>> fieldsOf(std::string_view line, std::size_t count, int maximum) {
-    if (line.size() < count * kFieldSize) return std::nullopt;
+    if (line.size() < count * fieldSize) return std::nullopt;
     std::vector<std::string> fields;
     fields.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        std::string field(line.substr(i * kFieldSize, kFieldSize));
+        std::string field(line.substr(i * fieldSize, fieldSize));
         if (leadingValue(field) > maximum) return std::nullopt;
         fields.push_back(std::move(field));
     }
@@ -100,11 +100,6 @@ std::string ticketName(const GameRecord& game, std::string_view answer) {
     return name;
 }
 
-bool writeTicketFile(const GameRecord& game, const std::string& name, const Ticket& ticket) {
-    const auto lines = ticketFileLines(game, name, ticket);
-    return lines && files::writeLines(name, *lines);
-}
-
 bool writeLastTicket(const std::string& name) { return files::writeLines(lastTicketFile, {name}); }
 
 bool saveTicket(const GameRecord& game, const std::string& name, const Ticket& ticket) {
@@ -123,7 +118,7 @@ TicketRead readTicketFile(const GameRecord& game, const std::string& name) {
 
     reader.readLine();  // the ticket name: not used
     // Exactly one blank comes off, so a first field that begins with a blank
-    // keeps it; reading items would have skipped them all and shifted every field.
+    // keeps it; skipping every leading blank would shift every field.
     const auto numbersLine = reader.readLine();
     if (!numbersLine || numbersLine->empty() || numbersLine->front() != ' ') return failed(TicketError::BadNumbersLine);
     auto numbers = fieldsOf(std::string_view(*numbersLine).substr(1), numberCount(game, *lines), game.highestNumber);

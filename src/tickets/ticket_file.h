@@ -45,20 +45,16 @@ struct Ticket {
     friend bool operator==(const Ticket&, const Ticket&) = default;
 };
 
-// Replaces the ticket file `name` whole (the old one stays whole when this
-// fails). False when the write failed, when the name could not be a plain file
-// name, or when the ticket is one that could not be opened again: a line count
-// outside the game's range, fields of the wrong number or length, a field with
-// a line break or above its maximum.
-bool writeTicketFile(const GameRecord& game, const std::string& name, const Ticket& ticket);
-
 // Replaces the last-ticket file with one line, the name. False when it failed.
 bool writeLastTicket(const std::string& name);
 
-// Saves a ticket: the last-ticket file names it, then the ticket file is
-// replaced, as writeTicketFile does; all or nothing (files::writePair). When
-// false, the ticket file is as it was, and so is the last-ticket file unless
-// it could not even be put back (nothing reads it).
+// Saves a ticket: the last-ticket file names it, then the ticket file `name`
+// is replaced whole; all or nothing (files::writePair). False when a write
+// failed, when the name could not be a plain file name, or when the ticket is
+// one that could not be opened again: a line count outside the game's range,
+// fields of the wrong number or length, a field with a line break or above its
+// maximum. When false, the ticket file is as it was, and so is the last-ticket
+// file unless it could not even be put back (nothing reads it).
 bool saveTicket(const GameRecord& game, const std::string& name, const Ticket& ticket);
 
 enum class TicketError {

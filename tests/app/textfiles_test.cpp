@@ -26,30 +26,30 @@ protected:
         for (const auto& e : fs::directory_iterator(".")) out.insert(e.path().filename().string());
         return out;
     }
-    // Every item until the reader gives nothing.
-    static std::vector<std::string> items(const std::string& name) {
+    // Every line until the reader gives nothing.
+    static std::vector<std::string> lines(const std::string& name) {
         files::Reader r;
         EXPECT_TRUE(r.open(name));
         std::vector<std::string> out;
-        while (auto item = r.readItem()) out.push_back(*item);
+        while (auto line = r.readLine()) out.push_back(*line);
         EXPECT_TRUE(r.atEnd());
         return out;
     }
 };
 
-using Items = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
 }  // namespace
 
 TEST_F(TextFiles, DrawFileIsWrittenByteForByteAndReadsBack) {
     ASSERT_TRUE(files::writeLines("725", {"725", "X0309172230381104", "Z17033822"}));
     EXPECT_EQ(get("725"), draw725File);
-    EXPECT_EQ(items("725"), (Items{"725", "X0309172230381104", "Z17033822"}));
+    EXPECT_EQ(lines("725"), (Lines{"725", "X0309172230381104", "Z17033822"}));
 
     // A first field typed as a digit and a blank stays in place.
     ASSERT_TRUE(files::writeLines("725", {"725", "", "Z5 033822"}));
     EXPECT_EQ(get("725"), "725\r\n\r\nZ5 033822\r\n");
-    EXPECT_EQ(items("725"), (Items{"725", "", "Z5 033822"}));
+    EXPECT_EQ(lines("725"), (Lines{"725", "", "Z5 033822"}));
 }
 
 TEST_F(TextFiles, WholeNumberLineReadsBackAsItsNumber) {
@@ -67,13 +67,13 @@ TEST_F(TextFiles, WholeNumberLineReadsBackAsItsNumber) {
 TEST_F(TextFiles, LineEndsOfEitherKindAndAMissingLastLineEndReadTheSame) {
     const struct {
         const char* bytes;
-        Items expected;
+        Lines expected;
     } cases[] = {
         {"725\r\n\r\nZ17033822\r\n", {"725", "", "Z17033822"}},
         {"725\n\nZ17033822\n", {"725", "", "Z17033822"}},
         {"725\r\n\r\nZ17033822", {"725", "", "Z17033822"}},
         {"725\n\r\nZ17033822\r", {"725", "", "Z17033822"}},
-        {"  725  \r\n\t x\r\n", {"725  ", "x"}},  // blanks at the start skipped, at the end kept
+        {"  725  \r\n\t x\r\n", {"  725  ", "\t x"}},  // blanks kept at both ends
         {"\r\n", {""}},
         {"\r\n\r\n", {"", ""}},
         {"", {}},
@@ -81,24 +81,15 @@ TEST_F(TextFiles, LineEndsOfEitherKindAndAMissingLastLineEndReadTheSame) {
     };
     for (const auto& c : cases) {
         put("f", c.bytes);
-        EXPECT_EQ(items("f"), c.expected) << testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(lines("f"), c.expected) << testing::PrintToString(std::string(c.bytes));
     }
 }
 
-TEST_F(TextFiles, CommasEndItemsOnTheSameLine) {
+TEST_F(TextFiles, CommasAndBlanksStayInTheLineTheyAreOn) {
     put("f", "a, b,c\r\n,\r\nlast,");
-    EXPECT_EQ(items("f"), (Items{"a", "b", "c", "", "", "last", ""}));
-
-    // A line read whole keeps its commas and blanks; after an item it is the rest of the line.
+    EXPECT_EQ(lines("f"), (Lines{"a, b,c", ",", "last,"}));
     put("f", " x, y \r\n5,6,7\nz");
-    files::Reader r;
-    ASSERT_TRUE(r.open("f"));
-    EXPECT_EQ(r.readLine(), " x, y ");
-    EXPECT_EQ(r.readItem(), "5");
-    EXPECT_EQ(r.readLine(), "6,7");
-    EXPECT_EQ(r.readLine(), "z");
-    EXPECT_EQ(r.readLine(), std::nullopt);
-    EXPECT_EQ(r.readItem(), std::nullopt);
+    EXPECT_EQ(lines("f"), (Lines{" x, y ", "5,6,7", "z"}));
 }
 
 TEST_F(TextFiles, ReopeningStartsOverOnTheNewFile) {
@@ -106,13 +97,13 @@ TEST_F(TextFiles, ReopeningStartsOverOnTheNewFile) {
     put("b", "3\r\n");
     files::Reader r;
     ASSERT_TRUE(r.open("a"));
-    EXPECT_EQ(r.readItem(), "1");
+    EXPECT_EQ(r.readLine(), "1");
     ASSERT_TRUE(r.open("b"));
-    EXPECT_EQ(r.readItem(), "3");
-    EXPECT_EQ(r.readItem(), std::nullopt);
+    EXPECT_EQ(r.readLine(), "3");
+    EXPECT_EQ(r.readLine(), std::nullopt);
     EXPECT_FALSE(r.open("missing"));
     EXPECT_TRUE(r.atEnd());
-    EXPECT_EQ(r.readItem(), std::nullopt);
+    EXPECT_EQ(r.readLine(), std::nullopt);
     EXPECT_EQ(r.readLine(), std::nullopt);
 }
 
@@ -126,7 +117,7 @@ TEST_F(TextFiles, OnlyPlainFilesOfModestSizeAreFilesOfOurs) {
     put("727", std::string(1024 * 1024 + 1, '7'));
     EXPECT_TRUE(files::exists("727"));
     EXPECT_FALSE(r.open("727"));
-    EXPECT_EQ(r.readItem(), std::nullopt);
+    EXPECT_EQ(r.readLine(), std::nullopt);
 
     ASSERT_EQ(::mkfifo("728", 0600), 0);
     EXPECT_FALSE(r.open("728"));  // returns at once rather than waiting for a writer
@@ -158,7 +149,7 @@ TEST_F(TextFiles, NamesThatCouldLeaveTheFolderAreRefusedByEveryOperation) {
         EXPECT_FALSE(files::remove(name));
         files::Reader r;
         EXPECT_FALSE(r.open(name));
-        EXPECT_EQ(r.readItem(), std::nullopt);
+        EXPECT_EQ(r.readLine(), std::nullopt);
     }
     EXPECT_EQ(names(), (std::set<std::string>{"sub", "a"}));
     EXPECT_EQ(get("sub/f"), "inside\r\n");
@@ -182,10 +173,10 @@ TEST_F(TextFiles, WritingReplacesTheFileWholeAndLeavesNothingElse) {
 
     ASSERT_TRUE(files::writeLines("Strike # 7", {}));
     EXPECT_EQ(get("Strike # 7"), "");
-    EXPECT_EQ(items("Strike # 7"), Items{});
+    EXPECT_EQ(lines("Strike # 7"), Lines{});
 
     ASSERT_TRUE(files::writeLines("\xe9t\xe9", {"caf\xe9"}));  // bytes pass unchanged
-    EXPECT_EQ(items("\xe9t\xe9"), Items{"caf\xe9"});
+    EXPECT_EQ(lines("\xe9t\xe9"), Lines{"caf\xe9"});
 }
 
 // A save cut short by a crash leaves at most one temporary file per target,

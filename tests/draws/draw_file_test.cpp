@@ -19,10 +19,13 @@ class DrawFile : public TempFolder {};
 
 const CurrentDraw draw725{"725", "X0309172230381104", "Z17033822"};
 
+// Stores the draw as the draw entry screen does: both files or neither.
+bool saved(const CurrentDraw& draw) { return draws::replaceCurrentDraw(draw) == files::PairWritten::Both; }
+
 }  // namespace
 
 TEST_F(DrawFile, ExampleDrawIsWrittenByteForByteAndReadsBack) {
-    ASSERT_TRUE(draws::writeCurrentDraw(draw725));
+    ASSERT_TRUE(saved(draw725));
     EXPECT_EQ(get("DrawNumber"), "725\r\n");
     EXPECT_EQ(get("725"), draw725File);
     EXPECT_EQ(draws::readCurrentDraw(), draw725);
@@ -37,7 +40,7 @@ TEST_F(DrawFile, LinesOfOneGameOnlyOrWithOddFieldsReadBackAsWritten) {
         {"725", "X3,09172230381104", "Z1,033822"},  // a digit and a comma
     };
     for (const CurrentDraw& draw : cases) {
-        ASSERT_TRUE(draws::writeCurrentDraw(draw));
+        ASSERT_TRUE(saved(draw));
         EXPECT_EQ(get("725"), draw.drawNo + "\r\n" + draw.lottoLine + "\r\n" + draw.strikeLine + "\r\n");
         EXPECT_EQ(draws::readCurrentDraw(), draw) << draw.lottoLine << " / " << draw.strikeLine;
         EXPECT_EQ(draws::readPickedDraw("725"), draw);
@@ -66,8 +69,8 @@ TEST_F(DrawFile, FieldsArePairsAfterTheMarker) {
 }
 
 TEST_F(DrawFile, ADrawNumberNamesTheFileOfExactlyThatText) {
-    ASSERT_TRUE(draws::writeCurrentDraw(draw725));
-    ASSERT_TRUE(draws::writeCurrentDraw({"0725", "X0102030405060708", ""}));
+    ASSERT_TRUE(saved(draw725));
+    ASSERT_TRUE(saved({"0725", "X0102030405060708", ""}));
     EXPECT_EQ(get("DrawNumber"), "0725\r\n");
     EXPECT_EQ(get("0725"), "0725\r\nX0102030405060708\r\n\r\n");
     EXPECT_EQ(get("725"), draw725File);
@@ -78,7 +81,7 @@ TEST_F(DrawFile, ADrawNumberNamesTheFileOfExactlyThatText) {
 
     // A comma in the draw number neither cuts it nor shifts the lines after it.
     const CurrentDraw comma{"725,5", "X0102030405060708", "Z01020304"};
-    ASSERT_TRUE(draws::writeCurrentDraw(comma));
+    ASSERT_TRUE(saved(comma));
     EXPECT_EQ(draws::readCurrentDraw(), comma);
 }
 
@@ -118,19 +121,19 @@ TEST_F(DrawFile, APickedDrawWithoutAFileKeepsTheItemAsItsNumber) {
 }
 
 TEST_F(DrawFile, AFailedWriteLeavesTheCurrentDrawAsItWas) {
-    ASSERT_TRUE(draws::writeCurrentDraw(draw725));
+    ASSERT_TRUE(saved(draw725));
     // A draw number that cannot name a file in this folder.
-    EXPECT_FALSE(draws::writeCurrentDraw({"725/1", "X0102030405060708", ""}));
-    EXPECT_FALSE(draws::writeCurrentDraw({"", "X0102030405060708", ""}));
+    EXPECT_FALSE(saved({"725/1", "X0102030405060708", ""}));
+    EXPECT_FALSE(saved({"", "X0102030405060708", ""}));
     EXPECT_EQ(get("DrawNumber"), "725\r\n");
     EXPECT_EQ(draws::readCurrentDraw(), draw725);
 
-    // "DrawNumber" that cannot be replaced: the draw file is stored, the failure reported.
+    // "DrawNumber" that cannot be replaced: the failure is reported and the new draw file taken back.
     std::filesystem::remove("DrawNumber");
     std::filesystem::create_directory("DrawNumber");
     EXPECT_FALSE(draws::writeDrawNumber("725"));
-    EXPECT_FALSE(draws::writeCurrentDraw({"726", "", "Z01020304"}));
-    EXPECT_EQ(get("726"), "726\r\n\r\nZ01020304\r\n");
+    EXPECT_FALSE(saved({"726", "", "Z01020304"}));
+    EXPECT_FALSE(std::filesystem::exists("726"));
 }
 
 TEST_F(DrawFile, ASaveIsAllOrNothingAndPutsTheOldDrawBackByteForByte) {

@@ -74,9 +74,10 @@ TEST(TicketFile, SavedTicketsHaveExactlyTheirKnownBytesAndOpenAsSaved) {
         const std::string name = ticketName(c.game, c.answer);
         {
             ScopedTempFolder folder;
-            ASSERT_TRUE(writeTicketFile(c.game, name, c.ticket)) << name;
+            ASSERT_TRUE(saveTicket(c.game, name, c.ticket)) << name;
             EXPECT_EQ(get(name), c.bytes);
-            EXPECT_EQ(snapshot().size(), 1u) << "nothing left beside the ticket";
+            EXPECT_EQ(get(lastTicketFile), name + "\r\n");
+            EXPECT_EQ(snapshot().size(), 2u) << "nothing left beside the ticket and the last-ticket file";
         }
         {
             ScopedTempFolder folder;
@@ -119,7 +120,7 @@ TEST(TicketFile, TicketNumbersOutside1To1768AreRefusedAndOnly1To100WrittenPlainl
         EXPECT_EQ(checkTicketAnswer(games::lotto, c.answer), c.check) << c.answer;
         if (c.check == TicketAnswer::Accepted) {
             const std::string name = ticketName(games::lotto, c.answer);
-            ASSERT_TRUE(writeTicketFile(games::lotto, name, plainTicket(games::lotto, 4))) << c.answer;
+            ASSERT_TRUE(saveTicket(games::lotto, name, plainTicket(games::lotto, 4))) << c.answer;
             EXPECT_TRUE(fs::is_regular_file(name)) << c.answer;
         }
         EXPECT_EQ(ticketNames(games::lotto.ticketPrefix), c.listed) << c.answer;
@@ -134,7 +135,7 @@ TEST(TicketFile, AnswersThatArePathsAreRefusedAndNothingIsWrittenAnywhere) {
         EXPECT_EQ(checkTicketAnswer(games::lotto, answer), TicketAnswer::NotAFileName) << answer;
         // The file layer refuses such a name on its own as well.
         const std::string name = ticketName(games::lotto, answer);
-        EXPECT_FALSE(writeTicketFile(games::lotto, name, plainTicket(games::lotto, 4))) << answer;
+        EXPECT_FALSE(saveTicket(games::lotto, name, plainTicket(games::lotto, 4))) << answer;
         EXPECT_EQ(readTicketFile(games::lotto, name).error, TicketError::Unreadable) << answer;
         fs::current_path("..");
         EXPECT_EQ(std::distance(fs::recursive_directory_iterator("."), fs::recursive_directory_iterator()), 1)
@@ -147,7 +148,7 @@ TEST(TicketFile, AnswersThatArePathsAreRefusedAndNothingIsWrittenAnywhere) {
 TEST(TicketFile, Tickets2_10And100AreListedInNumberOrder) {
     ScopedTempFolder folder;
     for (const char* answer : {"100", "2", "10"}) {
-        ASSERT_TRUE(writeTicketFile(games::lotto, ticketName(games::lotto, answer), plainTicket(games::lotto, 4)));
+        ASSERT_TRUE(saveTicket(games::lotto, ticketName(games::lotto, answer), plainTicket(games::lotto, 4)));
     }
     EXPECT_EQ(ticketNames(games::lotto.ticketPrefix), (Names{"Lotto # 2", "Lotto # 10", "Lotto # 100"}));
 }
@@ -164,7 +165,7 @@ TEST(TicketFile, NumbersLineHasTwoCharactersPerBoxAfterOneBlank) {
     for (const auto& c : cases) {
         ScopedTempFolder folder;
         const Ticket ticket = plainTicket(c.game, c.lines);
-        ASSERT_TRUE(writeTicketFile(c.game, "t", ticket));
+        ASSERT_TRUE(saveTicket(c.game, "t", ticket));
         const auto lines = fileLines("t");
         ASSERT_EQ(lines.size(), c.game.hasPowerball ? 4u : 3u);
         EXPECT_EQ(lines[0], " " + numberText(c.lines) + " ");
@@ -199,7 +200,7 @@ TEST(TicketFile, FieldsTypedWithBlanksOrCommasOpenExactlyAsTyped) {
     };
     for (const auto& c : cases) {
         ScopedTempFolder folder;
-        ASSERT_TRUE(writeTicketFile(c.game, c.name, c.ticket)) << c.name;
+        ASSERT_TRUE(saveTicket(c.game, c.name, c.ticket)) << c.name;
         const TicketRead read = readTicketFile(c.game, c.name);
         ASSERT_TRUE(read.ok()) << c.name;
         EXPECT_EQ(read.ticket, c.ticket) << c.name;
@@ -207,7 +208,7 @@ TEST(TicketFile, FieldsTypedWithBlanksOrCommasOpenExactlyAsTyped) {
 
     // The file keeps its plain layout: a blank, then the fields as they are.
     ScopedTempFolder folder;
-    ASSERT_TRUE(writeTicketFile(games::strike, "s", strike));
+    ASSERT_TRUE(saveTicket(games::strike, "s", strike));
     EXPECT_EQ(get("s"), " 1 \r\ns\r\n  56,,78 \r\n");
     const TicketRead read = readTicketFile(games::strike, "s");
     ASSERT_TRUE(read.ok());
@@ -280,7 +281,7 @@ TEST(TicketFile, TicketsThatCouldNotBeOpenedAgainAreNotSaved) {
     for (const auto& c : cases) {
         ScopedTempFolder folder;
         put("Lotto # 7", "old");
-        EXPECT_FALSE(writeTicketFile(c.game, "Lotto # 7", c.ticket)) << c.what;
+        EXPECT_FALSE(saveTicket(c.game, "Lotto # 7", c.ticket)) << c.what;
         EXPECT_EQ(snapshot(), (std::map<std::string, std::string>{{"Lotto # 7", "old"}})) << c.what;
     }
 }
@@ -290,8 +291,8 @@ TEST(TicketFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
         // A folder stands where the files go: the rename fails, even for root.
         ScopedTempFolder folder;
         fs::create_directory("Lotto # 7");
+        EXPECT_FALSE(saveTicket(games::lotto, "Lotto # 7", plainTicket(games::lotto, 4)));
         fs::create_directory("TicketNumber");
-        EXPECT_FALSE(writeTicketFile(games::lotto, "Lotto # 7", plainTicket(games::lotto, 4)));
         EXPECT_FALSE(writeLastTicket("Lotto # 7"));
         EXPECT_TRUE(fs::is_directory("Lotto # 7"));
         EXPECT_TRUE(fs::is_directory("TicketNumber"));
@@ -310,7 +311,7 @@ TEST(TicketFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
     rlimit small = oldLimit;
     small.rlim_cur = 20;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = writeTicketFile(games::strike, "Strike # 7", plainTicket(games::strike, 12));
+    const bool written = saveTicket(games::strike, "Strike # 7", plainTicket(games::strike, 12));
     ::setrlimit(RLIMIT_FSIZE, &oldLimit);
     ::sigaction(SIGXFSZ, &previous, nullptr);
     EXPECT_FALSE(written);
