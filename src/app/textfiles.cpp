@@ -17,8 +17,6 @@ namespace {
 // one of ours and is refused rather than read into memory.
 constexpr std::size_t maxFileBytes = 1024 * 1024;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
