@@ -1,6 +1,7 @@
 #include "app/convert.h"
 
 #include <gtest/gtest.h>
+
 #include <limits>
 #include <optional>
 #include <string>

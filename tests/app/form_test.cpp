@@ -1,6 +1,7 @@
 #include "app/form.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

@@ -1,8 +1,9 @@
 // Moves between the start screen, the information screen and the main menu,
 // driven with keys and clicks as the user gives them.
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>

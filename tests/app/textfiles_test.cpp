@@ -1,8 +1,9 @@
 #include "app/textfiles.h"
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <string>

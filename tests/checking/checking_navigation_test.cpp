@@ -1,7 +1,8 @@
 // The checking screens' window and their ways out: "&Main Menu" and "E&xit".
 
-#include <array>
 #include <gtest/gtest.h>
+
+#include <array>
 #include <string>
 
 #include "app/app.h"

@@ -3,10 +3,11 @@
 
 #include "checking/checking_screen.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,7 @@ constexpr Game L = Game::Lotto, S = Game::Strike, P = Game::Powerball;
 const auto none = std::nullopt;
 
 // Where the three designs part, and the odd indexes of the arrays.
+// clang-format off: one row a control, as the design lists them
 const Spot spots[] = {
     // Frame and decoration.
     {L, "Label1", -1, {210, 120, 3000, 5925}, " ", c::lightYellow},
@@ -417,6 +419,7 @@ const Spot spots[] = {
     {P, "ImgMoney", -1, {360, 1800, 2745, 1215}, nullptr, none, none, none, false},
     {P, "ImgCoins", -1, {450, 3480, 2295, 1500}, nullptr, none, none, none, false},
 };
+// clang-format on
 
 const GameRules& rulesOf(Game g) {
     switch (g) {

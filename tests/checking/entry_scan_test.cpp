@@ -4,6 +4,7 @@
 #include "checking/entry_scan.h"
 
 #include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <string_view>

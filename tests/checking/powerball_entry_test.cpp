@@ -2,8 +2,9 @@
 // question after the last line, one number for all lines ("&Yes") or one per
 // line ("&No"), the finished ticket and what later keystrokes do to it.
 
-#include <array>
 #include <gtest/gtest.h>
+
+#include <array>
 #include <map>
 #include <sstream>
 #include <string>

@@ -1,8 +1,9 @@
 #include "checking/prizes.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstddef>
-#include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
 

@@ -1,10 +1,11 @@
 // Matching a completed ticket on the checking screens, and the results shown
 // by "Click Here to Show Results".
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <utility>

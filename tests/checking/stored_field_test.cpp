@@ -3,6 +3,7 @@
 // against the number field that reaches the file.
 
 #include <gtest/gtest.h>
+
 #include <map>
 #include <ostream>
 #include <string>

@@ -3,6 +3,7 @@
 // of a typed ticket.
 
 #include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>

@@ -2,9 +2,10 @@
 // typed and clicked as a user would, each test in a fresh folder holding draw 725
 // (Lotto 03 09 17 22 30 38, bonus 11, Powerball 04; Strike 17 03 38 22).
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <sstream>

@@ -1,8 +1,9 @@
 // Entering a draw's winning numbers on the main menu: the draw-number prompt,
 // the overwrite question, the Lotto and Strike entries and what Yes stores.
 
-#include <filesystem>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>

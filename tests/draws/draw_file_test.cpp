@@ -1,7 +1,8 @@
 #include "draws/draw_file.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 // What a screen reader finds in the windows: every control's role, name and
 // states, and the model's focus moves as it is told of them.
 
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QDialog>
 #include <QInputDialog>
@@ -9,7 +11,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

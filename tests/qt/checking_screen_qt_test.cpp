@@ -1,9 +1,9 @@
 // The checking screens in real windows, where the mouse finds its control by
 // the widgets' stacking.
 
-#include <QTest>
-
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "support/checking_session.h"
 #include "test_screens.h"

@@ -1,10 +1,11 @@
 #include "app/qt/look.h"
 
+#include <gtest/gtest.h>
+
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>

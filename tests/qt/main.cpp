@@ -1,8 +1,9 @@
 // The Qt layer's tests run on the offscreen platform unless told otherwise.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 
 #include <cstdio>
-#include <gtest/gtest.h>
 
 namespace {
 

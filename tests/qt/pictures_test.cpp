@@ -3,11 +3,12 @@
 
 #include "resources/pictures.h"
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QThread>
 #include <QWidget>
 
-#include <gtest/gtest.h>
 #include <string>
 #include <tuple>
 #include <vector>

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -8,7 +10,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "test_screens.h"
 

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QIcon>
 #include <QPointer>
 #include <QScreen>
@@ -6,7 +8,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QPointer>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 #include "app/start_screen.h"
 #include "draws/main_menu.h"

@@ -1,11 +1,12 @@
 #pragma once
 // Small screens whose design a test gives, and a fixture with the Qt host.
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "app/app.h"

@@ -4,8 +4,9 @@
 // script. After every input it does what the window layer does after every
 // event.
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 

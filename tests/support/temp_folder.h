@@ -2,11 +2,12 @@
 // The program keeps its draws and tickets in the current directory, so every
 // test that touches files runs in a fresh one of its own.
 
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <optional>

@@ -1,8 +1,9 @@
 #include "tickets/ticket_file.h"
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
 #include "tickets/ticket_list.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
