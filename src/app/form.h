@@ -89,10 +89,11 @@ public:
     std::string tooltip;
 
     // What a screen reader is told of the control beyond what it shows. Set
-    // as the screen is built; read when the window is made.
+    // as the screen is built and read when the window is made; only the
+    // description may change later, as the look does.
     struct Accessible {
         std::string name;                // what a box holds ("Line A, number 1"); empty: its text or caption
-        std::string description;         // the question a button answers
+        std::string description;         // the question a button answers; what a result cell's colours say
         const Control* label = nullptr;  // the label of its row, as a line letter is
         bool entry = false;              // a number box the user types into: editable even while locked
         bool decorative = false;         // a shadow, card or colour strip: left out

@@ -49,6 +49,10 @@ void ControlWidget::announceChanges(const Look& before) const {
         QAccessibleEvent e(self, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&e);
     }
+    if (look_.description != before.description) {
+        QAccessibleEvent e(self, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&e);
+    }
     if (kind_ == Kind::TextBox && look_.text != before.text) announceTyping(self, before.text, look_.text);
     if (kind_ == Kind::TextBox && look_.cursor != before.cursor && look_.focused) {
         QAccessibleTextCursorEvent e(self, look_.cursor);
@@ -88,10 +92,37 @@ QString pictureTitle(const std::string& name) {
 
 }  // namespace
 
-// One row of a list box.
-class ListItemAccessible : public QAccessibleInterface {
+// One row of a list box: a cell of a one-column table to assistive
+// technology, which selects it or presses it as a click on it does.
+class ListItemAccessible : public QAccessibleInterface,
+                           public QAccessibleActionInterface,
+                           public QAccessibleTableCellInterface {
 public:
     ListItemAccessible(ControlWidget* list, int row) : list_(list), row_(row) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+        if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (!isValid() || !list_->actionable()) return {};
+        return {pressAction()};
+    }
+    void doAction(const QString& action) override {
+        if (actionNames().contains(action)) list_->clickItemLater(row_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    bool isSelected() const override { return isValid() && row_ == list_->look_.listIndex; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
 
     bool isValid() const override { return list_ && row_ < static_cast<int>(list_->look_.items.size()); }
     QObject* object() const override { return nullptr; }
@@ -125,7 +156,7 @@ public:
         st.selectable = true;
         st.selected = row_ == look.listIndex;
         st.focused = st.selected && look.focused;
-        st.invisible = !list_->isVisible();
+        st.invisible = !list_->inSight();
         st.offscreen = !isInView();
         return st;
     }
@@ -141,7 +172,7 @@ private:
     int row_;
 };
 
-class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleTableInterface {
 public:
     explicit ControlAccessible(ControlWidget* w) : QAccessibleWidget(w) {}
     ~ControlAccessible() override {
@@ -155,7 +186,7 @@ public:
         switch (t) {
             case QAccessible::Name: return name();
             case QAccessible::Description:
-                if (!c.access_.description.empty()) return QString::fromStdString(c.access_.description);
+                if (!c.look_.description.isEmpty()) return c.look_.description;
                 return c.look_.tooltip == name() ? QString() : c.look_.tooltip;
             case QAccessible::Value:
                 if (c.kind_ == Kind::TextBox) return c.look_.text;
@@ -205,16 +236,20 @@ public:
 
     // A button is pressed, with its access key; a control that can hold the
     // focus takes the model's (Qt's stays with the window).
+    // None while a box blocks the window or the control is out of sight: a
+    // click could not reach it either.
     QStringList actionNames() const override {
         QStringList names;
+        if (!control().actionable()) return names;
         if (control().kind_ == Kind::Button) names.append(pressAction());
         if (state().focusable) names.append(setFocusAction());
         return names;
     }
     void doAction(const QString& action) override {
+        if (!actionNames().contains(action)) return;
         auto* w = static_cast<ControlWidget*>(widget());
-        if (control().kind_ == Kind::Button && action == pressAction()) w->pressLater();
-        if (action == setFocusAction() && state().focusable) w->focusLater();
+        if (action == pressAction()) w->pressLater();
+        if (action == setFocusAction()) w->focusLater();
     }
     QStringList keyBindingsForAction(const QString& action) const override {
         if (control().kind_ != Kind::Button || action != pressAction()) {
@@ -227,6 +262,9 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface && control().kind_ == Kind::TextBox) {
             return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (t == QAccessible::TableInterface && control().kind_ == Kind::ListBox) {
+            return static_cast<QAccessibleTableInterface*>(this);
         }
         return QAccessibleWidget::interface_cast(t);
     }
@@ -252,10 +290,9 @@ public:
     QAccessible::State state() const override {
         const ControlWidget& c = control();
         QAccessible::State st = QAccessibleWidget::state();
-        // The model's focus and visibility, not Qt's: the window keeps the keyboard focus.
-        st.invisible = st.invisible || !c.look_.visible;
-        st.focusable =
-            c.look_.visible && (c.kind_ == Kind::TextBox || c.kind_ == Kind::Button || c.kind_ == Kind::ListBox);
+        // The model's focus and what is in sight, not Qt's: the window keeps the keyboard focus.
+        st.invisible = st.invisible || !c.inSight();
+        st.focusable = c.inSight() && (c.kind_ == Kind::TextBox || c.kind_ == Kind::Button || c.kind_ == Kind::ListBox);
         st.focused = c.look_.focused;
         if (c.kind_ == Kind::TextBox) {
             st.readOnly = c.look_.locked;
@@ -284,7 +321,47 @@ public:
         return i < 0 ? -1 : i + itemCount();
     }
 
+    // A list as a table of one column: selecting a row is a click on its item.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        return column == 0 && row >= 0 && row < itemCount() ? item(row) : nullptr;
+    }
+    int selectedCellCount() const override { return chosenRow() < 0 ? 0 : 1; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        if (chosenRow() < 0) return {};
+        return {item(chosenRow())};
+    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return selectedCellCount(); }
+    int columnCount() const override { return 1; }
+    int rowCount() const override { return itemCount(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override {
+        if (chosenRow() < 0) return {};
+        return {chosenRow()};
+    }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int row) const override { return row >= 0 && row == chosenRow(); }
+    bool selectRow(int row) override {
+        if (row < 0 || row >= itemCount() || !control().actionable()) return false;
+        static_cast<ControlWidget*>(widget())->clickItemLater(row);
+        return true;
+    }
+    // A click chooses one item and never none, nor a column.
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
 private:
+    int chosenRow() const {
+        const int row = control().look_.listIndex;
+        return row >= 0 && row < itemCount() ? row : -1;
+    }
+
     QString accessKey() const {
         const ControlWidget& c = control();
         if (c.kind_ != Kind::Button) return {};

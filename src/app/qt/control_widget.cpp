@@ -189,6 +189,7 @@ ControlWidget::Look ControlWidget::read() const {
     l.multiLine = s.multiLine;
     l.locked = s.locked;
     l.tooltip = toQString(s.tooltip);
+    l.description = toQString(s.description);
     return l;
 }
 
@@ -213,7 +214,7 @@ bool ControlWidget::unchanged() {
     same &= keep(s.visible, c.visible()) & keep(s.back, c.back) & keep(s.fore, c.fore);
     same &= keep(s.transparent, c.transparent) & keep(s.align, c.align) & keep(s.border, c.border);
     same &= keep(s.flat, c.flat) & keep(s.focused, c.hasFocus()) & keep(s.tooltip, c.tooltip);
-    same &= keep(s.font, c.font);
+    same &= keep(s.font, c.font) & keep(s.description, c.accessible.description);
     switch (kind_) {
         case Kind::TextBox: {
             const auto& t = static_cast<const TextBox&>(c);
@@ -242,10 +243,14 @@ bool ControlWidget::unchanged() {
     return same;
 }
 
-void ControlWidget::sync() {
-    if (unchanged() && synced_) return;
+bool ControlWidget::sync() {
+    const Twips place = seen_.geometry;
+    const bool visible = seen_.visible, transparent = seen_.transparent;
+    if (unchanged() && synced_) return false;
+    const bool moved =
+        !synced_ || seen_.geometry != place || seen_.visible != visible || seen_.transparent != transparent;
     Look l = read();
-    if (synced_ && l == look_) return;
+    if (synced_ && l == look_) return moved;
     // The font is fitted to the caption and the box: fit it again only when one of them changed.
     if (!synced_ || l.font != look_.font || l.text != look_.text || l.geometry.size() != look_.geometry.size() ||
         l.wordWrap != look_.wordWrap) {
@@ -262,7 +267,14 @@ void ControlWidget::sync() {
     if (kind_ == Kind::ListBox) layoutList();
     if (isHidden() == look_.visible) setVisible(look_.visible);
     update();
+    return moved;
 }
+
+bool ControlWidget::covers(const ControlWidget& other) const {
+    return look_.visible && !look_.transparent && look_.geometry.contains(other.look_.geometry);
+}
+
+bool ControlWidget::actionable() const { return inSight_ && !host_.blocked(); }
 
 const QFont& ControlWidget::drawFont() const {
     if (!fontReady_) {
@@ -360,9 +372,13 @@ void ControlWidget::layoutList() {
 
 void ControlWidget::scrollListTo(int top) {
     // A scroll changes only what is in view; it still goes through the host,
-    // which checks the form is open and brings the window in step.
+    // which checks the form is open and no box blocks it, and brings the
+    // window in step. A refused scroll leaves the bar where the list is.
     ControlWidget* self = this;
-    host_.feed(form_, [self, top](Form&) { static_cast<ListBox&>(*self->control_).topIndex = top; });
+    if (!host_.feed(form_, [self, top](Form&) { static_cast<ListBox&>(*self->control_).topIndex = top; })) {
+        const QSignalBlocker block(scroll_);
+        scroll_->setValue(look_.topIndex);
+    }
 }
 
 int ControlWidget::cursorAt(int x) const {
@@ -411,6 +427,13 @@ void ControlWidget::focusLater() {
     QTimer::singleShot(0, this, [this] {
         Control* c = control_;
         host_.feed(form_, [c](Form& f) { f.setFocus(c); });
+    });
+}
+
+void ControlWidget::clickItemLater(int row) {
+    QTimer::singleShot(0, this, [this, row] {
+        Control* c = control_;
+        host_.feed(form_, [c, row](Form& f) { f.clickListItem(static_cast<ListBox&>(*c), row); });
     });
 }
 

@@ -46,7 +46,9 @@ public:
     ControlWidget(QtHost& host, Form& form, Control& control, QWidget* parent);
 
     // Reads the model. Called by the host only while the form is open.
-    void sync();
+    // True when the control's place, visibility or opacity changed: what
+    // decides whether it is in sight.
+    bool sync();
 
     // The character position nearest to x (widget coordinates) in a text box.
     int cursorAt(int x) const;
@@ -56,11 +58,23 @@ public:
 
     // A shadow, card or strip: assistive technology is not told of it.
     bool decorative() const { return access_.decorative; }
-    // Presses a button as a click does, or gives the control the model's
-    // focus, once the current event is done: a request from assistive
-    // technology is answered before a handler opens a box.
+    // Shown as of the last sync.
+    bool shown() const { return look_.visible; }
+    // Shown, and opaque over the whole of `other`.
+    bool covers(const ControlWidget& other) const;
+    // Shown and not wholly under another control: what a sighted user can
+    // see, and so all that assistive technology may reach. The window decides.
+    bool inSight() const { return inSight_; }
+    void setInSight(bool v) { inSight_ = v; }
+    // Assistive technology may act on it as a click would: in sight, and no
+    // box blocks the window.
+    bool actionable() const;
+    // Presses a button as a click does, gives the control the model's focus,
+    // or clicks a list's item, once the current event is done: a request
+    // from assistive technology is answered before a handler opens a box.
     void pressLater();
     void focusLater();
+    void clickItemLater(int row);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -105,6 +119,7 @@ private:
         bool multiLine = false;
         bool locked = false;
         Text tooltip;
+        Text description;  // what the colours say, in words
         bool operator==(const Shown&) const = default;
     };
     using Look = Shown<QRect, QColor, QString, QStringList>;
@@ -145,6 +160,7 @@ private:
     mutable QFont drawFont_;
     mutable bool fontReady_ = false;
     bool synced_ = false;
+    bool inSight_ = false;
     Seen seen_;
     QScrollBar* scroll_ = nullptr;
     int wheelRest_ = 0;

@@ -108,11 +108,13 @@ void FormWindow::sync() {
         widgets_.push_back(w);
     }
     ControlWidget* focus = nullptr;
+    bool moved = false;
     for (std::size_t i = 0; i < widgets_.size() && i < controls.size(); ++i) {
-        widgets_[i]->sync();
+        moved |= widgets_[i]->sync();
         if (controls[i].get() == f.focused()) focus = widgets_[i];
     }
-    updateReadingOrder();
+    // Most events only retype or recolour: what is in sight stays as it was.
+    if (moved) updateReadingOrder();
     // Qt never sees the model's focus move: a screen reader is told here.
     if (focus != focus_) {
         focus_ = focus;
@@ -121,12 +123,18 @@ void FormWindow::sync() {
 }
 
 void FormWindow::updateReadingOrder() {
-    // Top to bottom by their middles, so that a row's caption and box go together, then left to right.
+    // In sight: shown, and not wholly under a control that lies on top of it
+    // (one made later), as a parking box lies under its cover.
     std::vector<ControlWidget*> order;
     order.reserve(widgets_.size());
-    for (ControlWidget* w : widgets_) {
-        if (!w->decorative()) order.push_back(w);
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        ControlWidget* w = widgets_[i];
+        bool seen = w->shown();
+        for (std::size_t j = i + 1; seen && j < widgets_.size(); ++j) seen = !widgets_[j]->covers(*w);
+        w->setInSight(seen);
+        if (seen && !w->decorative()) order.push_back(w);
     }
+    // Top to bottom by their middles, so that a row's caption and box go together, then left to right.
     std::stable_sort(order.begin(), order.end(), [](const ControlWidget* a, const ControlWidget* b) {
         const QPoint ca = a->geometry().center();
         const QPoint cb = b->geometry().center();

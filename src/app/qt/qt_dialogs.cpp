@@ -15,6 +15,22 @@ namespace {
 
 QWidget* parentWindow(QtHost* host) { return host ? host->activeWindow() : nullptr; }
 
+// Tells the host of a box for as long as it is open.
+class BoxOpen {
+public:
+    explicit BoxOpen(QtHost* host) : host_(host) {
+        if (host_) host_->boxOpened();
+    }
+    ~BoxOpen() {
+        if (host_) host_->boxClosed();
+    }
+    BoxOpen(const BoxOpen&) = delete;
+    BoxOpen& operator=(const BoxOpen&) = delete;
+
+private:
+    QtHost* host_;
+};
+
 }  // namespace
 
 void QtDialogs::prepare(QDialog& box) {
@@ -39,6 +55,7 @@ Answer QtDialogs::message(const std::string& text, const std::string& title, Msg
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
+    const BoxOpen open(host_);
     prepare(box);
     box.exec();
     if (!yesNo) return Answer::Ok;
@@ -57,6 +74,7 @@ std::string QtDialogs::input(const std::string& prompt, const std::string& title
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
     box.move(corner + QPoint(toPixels(inputBoxLeft), toPixels(inputBoxTop)));
+    const BoxOpen open(host_);
     prepare(box);
     if (box.exec() != QDialog::Accepted) return {};
     return fromQString(box.textValue());

@@ -25,6 +25,7 @@ QtHost::~QtHost() {
     app_.setHost(nullptr);
     for (Open& o : open_) delete o.window;
     for (auto& w : dying_) delete w.data();
+    for (auto& w : held_) delete w.data();
     stopPreparingPictures();
 }
 
@@ -61,11 +62,28 @@ void QtHost::closed(Form& form) {
     if (it == open_.end()) return;
     FormWindow* w = it->window;
     open_.erase(it);
-    // The window may be delivering the event that closed it: delete it later.
     w->hide();
+    if (blocked()) {
+        held_.emplace_back(w);
+        return;
+    }
+    dispose(w);
+}
+
+void QtHost::dispose(FormWindow* w) {
+    // The window may be delivering the event that closed it: delete it later.
     w->deleteLater();
     dying_.erase(std::remove_if(dying_.begin(), dying_.end(), [](const auto& p) { return p.isNull(); }), dying_.end());
     dying_.emplace_back(w);
+}
+
+void QtHost::boxClosed() {
+    if (--boxes_ > 0) return;
+    std::vector<QPointer<FormWindow>> held;
+    held.swap(held_);
+    for (auto& w : held) {
+        if (w) dispose(w.data());
+    }
 }
 
 void QtHost::ended() {
@@ -81,9 +99,10 @@ void QtHost::syncAll() {
     }
 }
 
-void QtHost::feed(const Form* form, const std::function<void(Form&)>& input) {
+bool QtHost::feed(const Form* form, const std::function<void(Form&)>& input) {
+    if (blocked()) return false;
     auto it = std::find_if(open_.begin(), open_.end(), [&](const Open& o) { return o.form == form; });
-    if (it == open_.end()) return;
+    if (it == open_.end()) return false;
     Form& f = *it->form;
     ++depth_;
     struct Leave {
@@ -95,6 +114,7 @@ void QtHost::feed(const Form* form, const std::function<void(Form&)>& input) {
     // A modal box spins an event loop inside a handler; forms closed by
     // then may still be in use further up the stack.
     if (depth_ == 1) app_.collect();
+    return true;
 }
 
 void QtHost::userClosed(const Form* form) {
