@@ -7,12 +7,14 @@ namespace ps {
 namespace {
 
 // A box of the sample ticket, 300 x 250. It only shows: no tab stop, and
-// locked so that a click cannot change it.
+// locked so that a click cannot change it. A picture of a ticket, not one to
+// check: a screen reader is not told of it.
 TextBox& sampleBox(Form& f, const std::string& name, int index, int left, int top, const std::string& text) {
     TextBox& t = placed(f.addTextBox(name, index), {left, top, 300, 250});
     t.tabStop = false;
     t.locked = true;
     t.setText(text);
+    t.accessible.decorative = true;
     return t;
 }
 
@@ -133,7 +135,6 @@ void sampleTicket(Form& f, int lettersLeft, int boxesLeft, int top, const std::s
             lines.set(6 * r + c + 1, &t);
         }
     }
-    nameGrid(lines, 6, "ABCDE", "Line", &letters, false);
 }
 
 }  // namespace ps

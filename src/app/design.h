@@ -70,8 +70,9 @@ Button& pictureButton(Form& f, const std::string& name, const Place& p, const st
 // and five lines of six numbers `LineA` 1..30 from boxesLeft, rows 255 apart
 // from top. Line r runs from r + 1 to r + 6; the last line has three numbers
 // and its other three boxes hold `blank` (one space on the start screen, none
-// on the main menu). Every box only shows: locked and no tab stop. The arrays
-// are emptied, then name the new boxes.
+// on the main menu). Every box only shows: locked and no tab stop, and is
+// decoration to a screen reader. The arrays are emptied, then name the new
+// boxes.
 void sampleTicket(Form& f, int lettersLeft, int boxesLeft, int top, const std::string& blank,
                   ControlArray<TextBox>& letters, ControlArray<TextBox>& lines);
 

@@ -97,7 +97,7 @@ public:
         const Control* label = nullptr;  // the label of its row, as a line letter is
         bool entry = false;              // a number box the user types into: editable even while locked
         bool decorative = false;         // a shadow, card or colour strip: left out
-        bool announced = false;          // its showing is told at once (the results' verdict)
+        bool announced = false;          // its showing is told at once (the verdict, a status line)
     };
     Accessible accessible;
 

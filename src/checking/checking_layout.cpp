@@ -571,6 +571,7 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     c.LblSaved->align = Align::Center;
     c.LblSaved->border = Border::Single;
     c.LblSaved->setVisible(false);
+    c.LblSaved->accessible.announced = true;
     c.BtnCheckSavedTickets = &hidden(plainButton(f, "BtnCheckSavedTickets", {L, 6720, 3255, 325}, "Check &Saved Ticket",
                                                  "Click to check a Saved ticket"));
     c.CmdShowResults =
@@ -606,6 +607,7 @@ void buildCheckingScreen(Form& f, const GameRules& rules, CheckingControls& c) {
     c.LblSpaceBar->align = Align::Center;
     c.LblSpaceBar->border = Border::Single;
     c.LblSpaceBar->setVisible(false);
+    c.LblSpaceBar->accessible.announced = true;
     c.TxtNoofLines = &displayBox(f, "TxtNoofLines", -1, g.noOfLines, g.noOfLinesText);
     c.TxtNoofLines->locked = true;
     c.TxtNoofLines->align = Align::Center;

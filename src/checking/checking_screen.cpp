@@ -304,8 +304,12 @@ void CheckingScreen::ClearResults() {
         cell.setText(" ");
         cell.back = colors::lightYellow;
         cell.fore = colors::black;
+        cell.accessible.description.clear();
     }
-    for (int k = 1; k <= 14 && c.TxtPwrBall.has(k); ++k) c.TxtPwrBall(k).setText(" ");
+    for (int k = 1; k <= 14 && c.TxtPwrBall.has(k); ++k) {
+        c.TxtPwrBall(k).setText(" ");
+        c.TxtPwrBall(k).accessible.description.clear();
+    }
     for (int k = 1; k <= rules_.game.maxLines; ++k) {
         c.TextATxt(k).setVisible(false);
         c.TextBTxt(k).setVisible(false);

@@ -160,6 +160,7 @@ void PowerballScreen::completePowerball() {
     for (int k = 1; k <= n; ++k) {
         TextBox& cell = c.TxtPwrBall(k);
         cell.back = colors::lightYellow;
+        cell.accessible.description.clear();
         cell.border = Border::None;
         cell.setVisible(true);
     }
@@ -200,6 +201,7 @@ void PowerballScreen::openPowerballColumn(const std::vector<std::string>& fields
     }
     for (int k = 1; k <= 14; ++k) {
         c.TxtPwrBall(k).back = colors::lightYellow;
+        c.TxtPwrBall(k).accessible.description.clear();
         TextBox& box = c.TxtPowerBall(k);
         box.back = colors::lightYellow;
         box.border = Border::None;

@@ -27,8 +27,17 @@ void takeCounts(CheckingData& d, const prizes::Counts& counts) {
     d.StrikeCount = counts.strike;
 }
 
+// What a marked cell's colours say, for a screen reader.
+constexpr const char* matchedText = "matched";
+constexpr const char* matchedBonusText = "matched the bonus number";
+constexpr const char* matchedPowerballText = "matched the Powerball number";
+
 // A matched box: its result cell shows the box's text as the box holds it.
-void mark(CheckingControls& c, int box) { c.IntResult(box).setText(c.boxes(box).text()); }
+void mark(CheckingControls& c, int box) {
+    TextBox& cell = c.IntResult(box);
+    cell.setText(c.boxes(box).text());
+    cell.accessible.description = matchedText;
+}
 
 // The ticket's lines from TicketNums.
 template <std::size_t PerLine>
@@ -69,6 +78,7 @@ prizes::TicketSteps CheckingScreen::matchingSteps() {
             cell.setText(c.TxtPowerBall(l).text());
             cell.back = colors::green;
             cell.fore = colors::white;
+            cell.accessible.description = matchedPowerballText;
             d_.PowerBallHit = 1;
         }
         for (std::size_t i = 0; i < m.main.size(); ++i) {
@@ -77,6 +87,7 @@ prizes::TicketSteps CheckingScreen::matchingSteps() {
             if (m.bonus[i]) {
                 c.IntResult(box).back = colors::blue;
                 c.IntResult(box).fore = colors::white;
+                c.IntResult(box).accessible.description = matchedBonusText;
             }
         }
         d_.MatchCount = m.matchCount;

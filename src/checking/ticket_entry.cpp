@@ -62,6 +62,7 @@ void CheckingScreen::OwnNumRoutine() {
     for (int k = 1; k <= perLine * n; ++k) {
         c.IntResult(k).setText(" ");
         c.IntResult(k).back = colors::lightYellow;
+        c.IntResult(k).accessible.description.clear();
     }
     const int emptied = perLine * n + rules_.emptiedPastTicket;
     for (int k = 1; k <= emptied; ++k) {

@@ -88,21 +88,20 @@ void MainMenu::build(Form& f) {
     sampleTicket(f, 480, 915, 1680, "", TextATxt, LineA);
     picture(f, "Image1", {480, 4620, 2370, 1320}, "banknotes");
 
-    // Right panel: an empty prize grid.
+    // Right panel: an empty prize grid. It never shows a result here: decoration to a screen reader.
     decoration(f, "Label2", {8692, 120, 3000, 5925}, colors::lightYellow);
     document(f, "OLE1", {8745, 165, 2895, 675}, "logo");
     document(f, "OLE2", {11445, 165, 165, 195}, "mark");
     TextBox& prizes = cell(f, "TxtLottoPrizes", -1, 8970, 1035, 2415, 285);
     prizes.font = Font{"Arial", 12, true};
     prizes.setText("LOTTO PRIZES");
-    ControlArray<TextBox> results;
     for (int r = 0; r < 14; ++r) {
         for (int c = 0; c < 6; ++c) {
             const int k = 6 * r + c + 1;
-            results.set(k, &cell(f, "IntResult", k, 9450 + 300 * c, 1500 + 255 * r, 300, 250));
+            TextBox& t = cell(f, "IntResult", k, 9450 + 300 * c, 1500 + 255 * r, 300, 250);
+            t.accessible.decorative = true;
         }
     }
-    nameGrid(results, 6, "ABCDEFGHJKLMNO", "Result line", nullptr, false);
     picture(f, "Image3", {8970, 5280, 1050, 600}, "banknotes");
     picture(f, "Image4", {10290, 5280, 975, 615}, "coins");
 

@@ -106,6 +106,14 @@ std::vector<std::string> cellTexts(const CheckingControls& c, int first, int las
     return out;
 }
 
+// What a screen reader is told a result cell's colours say: a marked cell
+// "matched", the bonus "matched the bonus number", an empty cell nothing.
+std::string saidOf(const TextBox& cell) { return cell.accessible.description; }
+std::string saidOfMark(const TextBox& cell) {
+    if (cell.text() == " ") return "";
+    return cell.back == colors::blue ? "matched the bonus number" : "matched";
+}
+
 class CheckingResults : public CheckingSession {
 protected:
     template <class S>
@@ -143,7 +151,10 @@ TEST_F(CheckingResults, LottoMarksEveryMatchedBoxWithItsTextAndTheBonusWhiteOnBl
         const bool bonus = k == 9 || k == 15;
         EXPECT_EQ(c.IntResult(k).back, bonus ? colors::blue : colors::lightYellow) << k;
         EXPECT_EQ(c.IntResult(k).fore, bonus ? colors::white : colors::black) << k;
+        EXPECT_EQ(saidOf(c.IntResult(k)), saidOfMark(c.IntResult(k))) << k;
     }
+    EXPECT_EQ(saidOf(c.IntResult(9)), "matched the bonus number");
+    EXPECT_EQ(saidOf(c.IntResult(7)), "matched");
 
     EXPECT_EQ(s.screenData().DivCount, (std::array<int, 6>{0, 0, 1, 0, 0, 1}));
     EXPECT_EQ(ui.text("TxtDivision2"), "1");
@@ -164,6 +175,7 @@ TEST_F(CheckingResults, SecondTicketThatWinsNothingLeavesTheOldCountTextButShows
     EXPECT_EQ(s.screenData().DivCount, (std::array<int, 6>{}));
     EXPECT_EQ(ui.text("TxtDivision4"), "1");
     EXPECT_EQ(cellTexts(s.controls(), 1, 24), std::vector<std::string>(24, " "));
+    for (int k = 1; k <= 24; ++k) EXPECT_EQ(saidOf(s.controls().IntResult(k)), "") << k;
 
     ui.click("CmdShowResults");
     EXPECT_EQ(ui.label("LblYouveWon").caption, "There are no Prizes on this Ticket");
@@ -183,6 +195,7 @@ TEST_F(CheckingResults, StrikeMarksOnlyNumbersInTheirDrawnPlaceAndSetsEveryCellT
     for (int k = 1; k <= 48; ++k) {
         EXPECT_EQ(s.controls().IntResult(k).font.size, 12) << k;
         EXPECT_EQ(s.controls().IntResult(k).back, colors::lightYellow) << k;
+        EXPECT_EQ(saidOf(s.controls().IntResult(k)), saidOfMark(s.controls().IntResult(k))) << k;
     }
 }
 
@@ -202,6 +215,7 @@ TEST_F(CheckingResults, PowerballCellTurnsGreenOnItsLineEvenWhenTheLineWinsNothi
         EXPECT_EQ(c.TxtPwrBall(line).text(), hit ? "04 " : " ") << line;
         EXPECT_EQ(c.TxtPwrBall(line).back, hit ? colors::green : colors::lightYellow) << line;
         EXPECT_EQ(c.TxtPwrBall(line).fore, hit ? colors::white : colors::black) << line;
+        EXPECT_EQ(saidOf(c.TxtPwrBall(line)), hit ? "matched the Powerball number" : "") << line;
     }
     EXPECT_EQ(s.screenData().DivCount, (std::array<int, 6>{0, 0, 1, 1, 1, 0}));
     EXPECT_EQ(s.screenData().PwrBallDivCount, (std::array<int, 6>{0, 0, 1, 1, 0, 0}));

@@ -11,9 +11,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/design.h"
+#include "app/qt/control_widget.h"
 #include "app/start_screen.h"
 #include "draws/main_menu.h"
 #include "support/temp_folder.h"
@@ -383,8 +387,6 @@ TEST_F(Accessibility, StartScreenAndMainMenuReadOutTheirControls) {
         {"TxtDrawBox", -1, QAccessible::EditableText, "Current draw number"},
         {"TxtDrawnNumbers2", 7, QAccessible::EditableText, "Drawn bonus number"},
         {"TxtDrawnNumbers", 1, QAccessible::EditableText, "Number 1"},
-        {"IntResult", 9, QAccessible::StaticText, "Result line B, number 3"},
-        {"LineA", 8, QAccessible::StaticText, "Line B, number 2"},
         {"List1", -1, QAccessible::List, "Draw Numbers"},
     };
     auto check = [&](ScreenId id, const auto& expected) {
@@ -454,4 +456,220 @@ TEST_F(Accessibility, ScreenReaderFollowsTheMainMenusDrawEntry) {
     EXPECT_EQ(readerOf(host, f, "TxtDrawnNumbers", 1)->text(QAccessible::Value), "05 ");
     EXPECT_TRUE(readerOf(host, f, "TxtDrawnNumbers", 2)->state().focused);
     EXPECT_FALSE(readerOf(host, f, "TxtDrawnNumbers", 1)->state().focused);
+}
+
+namespace {
+
+// The window's children as a screen reader walks them.
+std::vector<QObject*> readOut(QWidget* window) {
+    QAccessibleInterface* w = reader(window);
+    std::vector<QObject*> out;
+    for (int i = 0; i < w->childCount(); ++i) out.push_back(w->child(i)->object());
+    return out;
+}
+
+bool isReadOut(QtHost& host, const Control& c) {
+    const std::vector<QObject*> children = readOut(host.window(c.form()));
+    return std::find(children.begin(), children.end(), host.widget(c)) != children.end();
+}
+
+}  // namespace
+
+TEST_F(Accessibility, OnlyWhatASightedUserSeesIsReadOut) {
+    ScopedTempFolder folder;
+    installDraw725();
+    struct Step {
+        const char* what;
+        ScreenId screen;
+        std::function<void(Form&)> input;  // from the screen as it opens
+        std::vector<std::pair<const char*, int>> readOut, left;
+    };
+    const auto typeTicket = [](const std::string& keys) {
+        return [keys](Form& f) {
+            f.click(*f.find("BtnCheckNewTicket"));
+            f.click(*f.find("BtnLineD"));
+            f.typeText(keys);
+        };
+    };
+    const std::string ticket =
+        "030911172230"
+        "010203040506"
+        "010203040507"
+        "010203040508";
+    const Step steps[] = {
+        {"the start screen's sample ticket is a picture",
+         ScreenId::Start,
+         {},
+         {{"BtnStart", -1}, {"Label5", -1}},
+         {{"LineA", 1}, {"LineA", 30}, {"TextATxt", 1}}},
+        {"the main menu's sample ticket and empty prize grid are pictures; hidden buttons are not there",
+         ScreenId::MainMenu,
+         {},
+         {{"TxtLottoPrizes", -1}, {"BtnCheckTickets", -1}},
+         {{"LineA", 8}, {"TextATxt", 2}, {"IntResult", 1}, {"IntResult", 84}, {"Btn1Lotto", -1}, {"BtnCancel", -1}}},
+        {"a Lotto ticket of four lines: the parking box lies under its cover",
+         ScreenId::Lotto,
+         typeTicket(ticket),
+         {{"LineA", 1}, {"LineA", 24}, {"IntResult", 24}, {"CmdShowResults", -1}},
+         {{"LineA", 25}, {"LineA", 88}, {"BtnCheckNewTicket", -1}}},
+        {"a Powerball ticket of four lines, a number for each line: the column's parking box lies under its cover",
+         ScreenId::Powerball,
+         [&](Form& f) {
+             typeTicket(ticket)(f);
+             f.click(*f.find("BtnNo"));
+             f.typeText("01020304");
+         },
+         {{"LineA", 24}, {"TxtPowerBall", 4}},
+         {{"LineA", 25}, {"TxtPowerBall", 5}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        app.start(step.screen);
+        Form& f = *app.screen(step.screen).form();
+        if (step.input) host.feed(&f, step.input);
+        for (const auto& [name, index] : step.readOut) {
+            const Control& c = *f.find(name, index);
+            EXPECT_TRUE(isReadOut(host, c)) << c.id();
+            EXPECT_FALSE(reader(host.widget(c))->state().invisible) << c.id();
+        }
+        for (const auto& [name, index] : step.left) {
+            const Control& c = *f.find(name, index);
+            EXPECT_FALSE(isReadOut(host, c)) << c.id();
+            if (c.accessible.decorative) continue;
+            // Reached another way, it is out of sight and offers nothing to do.
+            EXPECT_TRUE(reader(host.widget(c))->state().invisible) << c.id();
+            EXPECT_FALSE(reader(host.widget(c))->state().editable) << c.id();
+            EXPECT_EQ(reader(host.widget(c))->actionInterface()->actionNames(), QStringList{}) << c.id();
+        }
+        app.close(app.screen(step.screen));
+        settle();
+    }
+}
+
+namespace {
+
+enum class BoxKind { Input, Message, YesNo };
+
+}  // namespace
+
+TEST_F(Accessibility, NothingIsDoneBehindAnOpenBoxThatAClickCouldNotDo) {
+    const QString pressAction = QAccessibleActionInterface::pressAction();
+    const QString focusAction = QAccessibleActionInterface::setFocusAction();
+    struct Case {
+        const char* what;
+        BoxKind box;
+    };
+    const Case cases[] = {
+        {"an input box", BoxKind::Input}, {"a message box", BoxKind::Message}, {"a Yes/No box", BoxKind::YesNo}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        int restarts = 0, picks = 0, asked = 0;
+        Button *ask = nullptr, *restart = nullptr;
+        TextBox* box = nullptr;
+        ListBox* list = nullptr;
+        QWidget* w = open<ScreenA>([&](ScreenA& s, Form& f) {
+            ask = &placed(f.addButton("BtnAsk"), {600, 600, 1500, 375});
+            ask->caption = "&Ask";
+            ask->onClick = [&s, &asked, kind = k.box] {
+                ++asked;
+                switch (kind) {
+                    case BoxKind::Input: s.dialogs().input("Enter the Draw Number", "Draw Number"); break;
+                    case BoxKind::Message:
+                        s.dialogs().message("This is an incorrect number", "WARNING", MsgStyle::Ok);
+                        break;
+                    case BoxKind::YesNo: s.dialogs().message("Delete it?", "Delete Ticket", MsgStyle::YesNo); break;
+                }
+            };
+            restart = &placed(f.addButton("BtnRestart"), {600, 1200, 1500, 375});
+            restart->caption = "&Restart";
+            restart->onClick = [&s, &restarts] {
+                ++restarts;
+                s.app().moveTo<ScreenB>(s);
+            };
+            box = &placed(f.addTextBox("LineA", 1), {600, 1800, 300, 250});
+            box->accessible.entry = true;
+            list = &placed(f.addListBox("List1"), {3000, 600, 735, 1230});
+            for (const char* d : {"700", "725"}) list->addItem(d);
+            list->onClick = [&picks] { ++picks; };
+        });
+        QAccessibleInterface* restartReader = reader(widget(*restart));
+        QAccessibleInterface* boxReader = reader(widget(*box));
+        QAccessibleInterface* listReader = reader(widget(*list));
+        ASSERT_NE(listReader->tableInterface(), nullptr);
+        bool opened = false;
+        dialogs.onOpen = [&](QDialog& d) {
+            opened = true;
+            QPointer<QDialog> open(&d);
+            // Nothing is offered...
+            for (QAccessibleInterface* a : {restartReader, boxReader, listReader, listReader->child(0)}) {
+                EXPECT_EQ(a->actionInterface()->actionNames(), QStringList{})
+                    << a->text(QAccessible::Name).toStdString();
+            }
+            EXPECT_FALSE(listReader->tableInterface()->selectRow(1));
+            // ...nothing asked for is done: not as asked, not from a request made
+            // before the box opened, not from a key sent to the window itself.
+            restartReader->actionInterface()->doAction(pressAction);
+            boxReader->actionInterface()->doAction(focusAction);
+            listReader->child(1)->actionInterface()->doAction(pressAction);
+            static_cast<ControlWidget*>(widget(*restart))->pressLater();
+            static_cast<ControlWidget*>(widget(*box))->focusLater();
+            static_cast<ControlWidget*>(widget(*list))->clickItemLater(1);
+            QTest::keyClick(w, Qt::Key_R, Qt::AltModifier);
+            QCoreApplication::processEvents();
+            settle();
+            EXPECT_TRUE(open);
+            EXPECT_EQ(restarts, 0);
+            EXPECT_EQ(picks, 0);
+            EXPECT_EQ(app.openScreen(), &app.screen<ScreenA>());
+            EXPECT_EQ(form<ScreenA>().focused(), ask);
+            QTimer::singleShot(0, [open] {
+                if (open) open->reject();
+            });
+        };
+        QTest::mouseClick(widget(*ask), Qt::LeftButton);
+        dialogs.onOpen = nullptr;
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(asked, 1);
+
+        // Once it has closed, the window is as it was and takes them again.
+        EXPECT_EQ(restarts, 0);
+        EXPECT_EQ(picks, 0);
+        EXPECT_EQ(list->listIndex(), -1);
+        EXPECT_EQ(form<ScreenA>().focused(), ask);
+        EXPECT_EQ(restartReader->actionInterface()->actionNames(), (QStringList{pressAction, focusAction}));
+        EXPECT_TRUE(listReader->tableInterface()->selectRow(1));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(picks, 1);
+        EXPECT_EQ(list->listIndex(), 1);
+        app.close(app.screen<ScreenA>());
+        settle();
+    }
+}
+
+TEST_F(Accessibility, AWindowClosedWhileItsBoxIsOpenGoesOnlyOnceTheBoxHasClosed) {
+    Button* ask = nullptr;
+    QPointer<QWidget> window = open<ScreenA>([&](ScreenA& s, Form& f) {
+        ask = &placed(f.addButton("BtnAsk"), {600, 600, 1500, 375});
+        ask->onClick = [&s] { s.dialogs().message("This is an incorrect number", "WARNING", MsgStyle::Ok); };
+    });
+    bool opened = false;
+    dialogs.onOpen = [&](QDialog& d) {
+        opened = true;
+        QPointer<QDialog> box(&d);
+        // The program itself moves on behind the box.
+        app.moveTo<ScreenB>(app.screen<ScreenA>());
+        QCoreApplication::processEvents();
+        settle();
+        EXPECT_TRUE(box);
+        EXPECT_TRUE(window);
+        QTimer::singleShot(0, [box] {
+            if (box) box->reject();
+        });
+    };
+    QTest::mouseClick(widget(*ask), Qt::LeftButton);
+    dialogs.onOpen = nullptr;
+    ASSERT_TRUE(opened);
+    settle();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(app.openScreen(), &app.screen<ScreenB>());
 }

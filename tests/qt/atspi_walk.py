@@ -2,9 +2,11 @@
 # Walks the running program's six screens through AT-SPI, as a screen reader
 # sees them: every control's role and name, the control with the focus, the
 # buttons' press action; moves the focus with the keyboard and checks that the
-# screen reader was told; presses buttons through AT-SPI, types a Powerball
-# ticket and reads its results in screen order. Run by atspi_walk.sh under
-# Xvfb and a D-Bus session, with the program's command line.
+# screen reader was told; presses buttons through AT-SPI, also behind an open
+# box, where nothing may happen; opens a saved ticket and picks a draw through
+# the lists; types a Powerball ticket and reads its results in screen order,
+# with what their colours say. Run by atspi_walk.sh under Xvfb and a D-Bus
+# session, with the program's command line.
 import atexit
 import subprocess
 import sys
@@ -44,12 +46,30 @@ def nodes(node):
         yield from nodes(node.getChildAtIndex(i))
 
 
+BOXES = ("dialog", "alert")  # an input box, a message box
+
+
 def window(app):
+    # The screen's window, never a box open over it.
     for i in range(app.childCount):
         w = app.getChildAtIndex(i)
-        if w.getState().contains(pyatspi.STATE_SHOWING):
+        if w.getState().contains(pyatspi.STATE_SHOWING) and w.getRoleName() not in BOXES:
             return w
     return app.getChildAtIndex(0)
+
+
+def box(title):
+    app = application()
+    for i in range(app.childCount):
+        w = app.getChildAtIndex(i)
+        if w.getRoleName() in BOXES and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
+            return w
+    return None
+
+
+def in_sight():
+    return [(n.getRoleName(), n.name) for n in nodes(window(application()))
+            if n.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 def report(title):
@@ -57,7 +77,8 @@ def report(title):
     w = window(application())
     controls = [n for n in nodes(w) if n is not w]
     showing = [n for n in controls if n.getState().contains(pyatspi.STATE_SHOWING)]
-    focused = [n for n in controls if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    # A list holding the focus tells which of its items has it too.
+    focused = [n for n in controls if n.getState().contains(pyatspi.STATE_FOCUSED) and n.getRoleName() != "list item"]
     unnamed = [n.getRoleName() for n in showing if n.getRoleName() == "filler" or not n.name.strip()]
     buttons = [n for n in showing if n.getRoleName() == "push button"]
     print(f"{title}: {len(controls)} controls, {len(showing)} showing, buttons {[b.name for b in buttons]}")
@@ -82,6 +103,28 @@ def find(name, role="push button"):
         if n.name == name and n.getRoleName() == role and n.getState().contains(pyatspi.STATE_SHOWING):
             return n
     sys.exit(f"no {role} {name!r} in sight")
+
+
+def press_behind(title, name):
+    # A press behind an open box is refused, as a click there is, and changes nothing.
+    if not box(title):
+        sys.exit(f"no box {title!r} is open")
+    before = in_sight()
+    button = find(name)
+    try:
+        done = button.queryAction().doAction(0)
+    except Exception:  # the press is not offered at all
+        done = False
+    pump(1.5)
+    if done:
+        sys.exit(f"{name!r} was pressed behind the box {title!r}")
+    if program.poll() is not None:
+        sys.exit(f"the program ended on a press behind the box {title!r}")
+    if not box(title):
+        sys.exit(f"the box {title!r} went away")
+    if in_sight() != before:
+        sys.exit(f"the screen behind the box {title!r} changed")
+    print(f"  behind {title!r}: {name!r} not pressed")
 
 
 def press(name, access_key=None):
@@ -179,11 +222,87 @@ press("Start")
 report("start screen")
 key("Return")
 report("main menu")
+
+# Behind the draw-number prompt, then behind a warning.
+press("Enter Lotto Winning Numbers")
+press_behind("Draw Number", "Restart")
+type_text("726")
+key("Return")
+report("main menu, Lotto draw entry")
+type_text("0505")
+press_behind("WARNING", "Restart")
+key("Return")
+press("Restart")
+report("start screen")
+key("Return")
+report("main menu")
+
+
+def item(list_name, name):
+    lst = find(list_name, "list")
+    for i in range(lst.childCount):
+        if lst.getChildAtIndex(i).name == name:
+            return lst, i
+    sys.exit(f"no item {name!r} in the list {list_name!r}")
+
+
+def shown_named(name):
+    for n in nodes(window(application())):
+        if n.name == name and n.getState().contains(pyatspi.STATE_SHOWING):
+            return n
+    sys.exit(f"nothing named {name!r} in sight")
+
+
+def description(name):
+    return shown_named(name).description
+
+
+def saved_ticket_through_the_lists():
+    # A saved ticket opened by its item's press, then a draw picked by
+    # choosing its row, and the ticket checked against it.
+    press("Check Saved Ticket")
+    report("Lotto screen, saved tickets")
+    tickets, row = item("Saved Tickets", "Lotto # 3")
+    tickets.getChildAtIndex(row).queryAction().doAction(0)
+    pump(1.5)
+    report("Lotto screen, ticket opened")
+    said = (description("Result line A, number 1"), description("Result line A, number 3"))
+    print(f"  line A reads {said}")
+    if said != ("matched", "matched the bonus number"):
+        sys.exit(f"the results do not say what their colours say: {said}")
+    draws, row = item("Draw Numbers", "700")
+    if not draws.queryTable().addRowSelection(row):
+        sys.exit("draw 700 could not be chosen")
+    pump(1.5)
+    if shown_named("Current draw number").queryText().getText(0, -1) != "700":
+        sys.exit("choosing draw 700 did not pick it")
+    tickets, row = item("Saved Tickets", "Lotto # 3")
+    tickets.queryTable().addRowSelection(row)
+    pump(1.5)
+    said = (description("Result line A, number 1"), description("Result line B, number 1"))
+    print(f"  against draw 700: {said}")
+    if said != ("matched", "matched"):
+        sys.exit(f"the ticket was not checked against draw 700: {said}")
+    draws, row = item("Draw Numbers", "725")
+    draws.getChildAtIndex(row).queryAction().doAction(0)
+    pump(1.5)
+    # A status line is told as it shows.
+    told.clear()
+    press("Delete Ticket")
+    type_text("9")
+    key("Return")
+    if "Lotto # 9 does not exist" not in told:
+        sys.exit(f"the status line was not announced (told {told})")
+    report("Lotto screen, after a delete")
+
+
 for game, screen in (("Lotto", "Lotto screen"), ("Strike", "Strike screen"), ("PowerBall", "Powerball screen")):
     press("Check Your Tickets")
     report("main menu, game choice")
     press(game)
     report(screen)
+    if game == "Lotto":
+        saved_ticket_through_the_lists()
     if game != "PowerBall":
         key("alt+m")
         report("main menu")
@@ -216,6 +335,11 @@ if report("Powerball screen, the Powerball number") != "Powerball number for all
 told.clear()
 type_text("04")
 report("Powerball screen, ticket checked")
+said = (description("Result line A, number 1"), description("Result line C, number 3"),
+        description("Result Powerball number, line A"), description("Result line D, number 6"))
+print(f"  results read {said}")
+if said != ("matched", "matched the bonus number", "matched the Powerball number", ""):
+    sys.exit(f"the results do not say what their colours say: {said}")
 press("Click Here to Show Results")
 report("Powerball screen, results")
 if not told:

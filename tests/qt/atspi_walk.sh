@@ -24,5 +24,8 @@ done
 cd "$data"
 printf '725\r\n' > DrawNumber
 printf '725\r\nX0309172230381104\r\nZ17033822\r\n' > 725
+printf '700\r\nX0102030405060708\r\nZ01020304\r\n' > 700
+# Line A: five and the bonus of draw 725; line B: one number of draw 700.
+printf ' 4 \r\nLotto # 3\r\n 030911172230010910121314101112131415161718192021\r\n' > 'Lotto # 3'
 # The walk starts the program once it listens.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb /usr/bin/python3 "$here/atspi_walk.py" "$build/prizesifter"

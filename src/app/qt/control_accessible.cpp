@@ -296,7 +296,7 @@ public:
         st.focused = c.look_.focused;
         if (c.kind_ == Kind::TextBox) {
             st.readOnly = c.look_.locked;
-            st.editable = !c.look_.locked && role() == QAccessible::EditableText;
+            st.editable = c.inSight() && !c.look_.locked && role() == QAccessible::EditableText;
             st.multiLine = c.look_.multiLine;
         }
         return st;
