@@ -184,9 +184,10 @@ void MainMenu::SetUpScans() {
         box.back = colors::white;
         TxtDrawnNumbers(8).back = colors::green;
     };
-    // A warned bonus box stays white until its own number is typed again.
-    lottoScan_->beforeAdvance = [this](int k) {
-        if (k == 7) TxtDrawnNumbers(7).back = colors::blue;
+    // A warned bonus box stays white until a box is next typed to its end; the
+    // passes that re-advance after an emptying leave it so.
+    lottoScan_->beforeAdvance = [this](int) {
+        if (boxCompleted_) TxtDrawnNumbers(7).back = colors::blue;
     };
     lottoScan_->completed = [this](int) { return DrawEntryCompleted(Game::Lotto); };
 
@@ -199,7 +200,10 @@ void MainMenu::SetUpScans() {
     strikeScan_->completed = [this](int) { return DrawEntryCompleted(Game::Strike); };
 }
 
-void MainMenu::TxtDrawnNumbers_Change() { lottoScan_->pass(TxtDrawnNumbers); }
+void MainMenu::TxtDrawnNumbers_Change(int index) {
+    boxCompleted_ = isComplete(TxtDrawnNumbers(index));
+    lottoScan_->pass(TxtDrawnNumbers);
+}
 
 void MainMenu::TxtStrikeNumbers_Change() { strikeScan_->pass(TxtStrikeNumbers); }
 
