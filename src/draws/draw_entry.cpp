@@ -124,12 +124,12 @@ bool MainMenu::AskDrawNumber(Game game) {
     for (;;) {
         DrawNumber();
         if (entryDrawNo_.empty()) return false;
-        // A character beyond Latin-1 makes no draw number, whatever stands before it.
-        const bool holdable = entryDrawNo_.find(beyondLatin1) == std::string::npos;
-        if (holdable && t.lowMessage && leadingValue(entryDrawNo_) < t.lowest) {
+        if (t.lowMessage && leadingValue(entryDrawNo_) < t.lowest) {
             dialogs().message(t.lowMessage, drawNumberTitle, MsgStyle::OkExclamation);
             continue;
         }
+        // A character beyond Latin-1 makes no draw number, whatever stands before it.
+        const bool holdable = entryDrawNo_.find(beyondLatin1) == std::string::npos;
         if (auto plain = holdable ? plainDrawNumber(entryDrawNo_) : std::nullopt) {
             entryDrawNo_ = std::move(*plain);
             return true;

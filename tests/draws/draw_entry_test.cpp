@@ -310,8 +310,10 @@ TEST_F(EnteringADraw, DrawNumberPromptAcceptsWholeNumbersInRangeAsTheirPlainText
          "6",
          ticketDrawNumber, nullptr},
         {'L', "\x1a", ticketDrawNumber, nullptr},
-        {'S', "\x1a", ticketDrawNumber, nullptr},
         {'S', "726\x1a", ticketDrawNumber, nullptr},
+        // The Strike entry's first draw is tested first, on the leading value.
+        {'S', "1\x1a", strikeBegins, nullptr},
+        {'S', "\x1a", strikeBegins, nullptr},
     };
     for (const PromptCase& c : cases) {
         SCOPED_TRACE(std::string(1, c.game) + " \"" + c.answer + "\"");
