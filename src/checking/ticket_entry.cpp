@@ -70,7 +70,9 @@ void CheckingScreen::OwnNumRoutine() {
         box.setText(" ");
         box.back = colors::white;
         box.border = Border::Single;
-        box.flat = false;  // an opened ticket's boxes were flat
+        // An opened ticket's boxes were flat; the spare boxes past the grid
+        // (the longest ticket's) keep the flat frame they are designed with.
+        if (k <= rules_.game.maxBox()) box.flat = false;
     }
     for (int k = 1; k <= perLine * n; ++k) c.boxes(k).setVisible(true);
     for (int k = 1; k <= rules_.game.maxLines; ++k) {

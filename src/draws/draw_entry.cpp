@@ -124,12 +124,12 @@ bool MainMenu::AskDrawNumber(Game game) {
     for (;;) {
         DrawNumber();
         if (entryDrawNo_.empty()) return false;
-        // A character beyond Latin-1 makes no draw number, whatever stands before it.
-        const bool holdable = entryDrawNo_.find(beyondLatin1) == std::string::npos;
-        if (holdable && t.lowMessage && leadingValue(entryDrawNo_) < t.lowest) {
+        if (t.lowMessage && leadingValue(entryDrawNo_) < t.lowest) {
             dialogs().message(t.lowMessage, drawNumberTitle, MsgStyle::OkExclamation);
             continue;
         }
+        // A character beyond Latin-1 makes no draw number, whatever stands before it.
+        const bool holdable = entryDrawNo_.find(beyondLatin1) == std::string::npos;
         if (auto plain = holdable ? plainDrawNumber(entryDrawNo_) : std::nullopt) {
             entryDrawNo_ = std::move(*plain);
             return true;
@@ -184,9 +184,10 @@ void MainMenu::SetUpScans() {
         box.back = colors::white;
         TxtDrawnNumbers(8).back = colors::green;
     };
-    // A warned bonus box stays white until its own number is typed again.
-    lottoScan_->beforeAdvance = [this](int k) {
-        if (k == 7) TxtDrawnNumbers(7).back = colors::blue;
+    // A warned bonus box stays white until a box is next typed to its end; the
+    // passes that re-advance after an emptying leave it so.
+    lottoScan_->beforeAdvance = [this](int) {
+        if (boxCompleted_) TxtDrawnNumbers(7).back = colors::blue;
     };
     lottoScan_->completed = [this](int) { return DrawEntryCompleted(Game::Lotto); };
 
@@ -199,7 +200,10 @@ void MainMenu::SetUpScans() {
     strikeScan_->completed = [this](int) { return DrawEntryCompleted(Game::Strike); };
 }
 
-void MainMenu::TxtDrawnNumbers_Change() { lottoScan_->pass(TxtDrawnNumbers); }
+void MainMenu::TxtDrawnNumbers_Change(int index) {
+    boxCompleted_ = isComplete(TxtDrawnNumbers(index));
+    lottoScan_->pass(TxtDrawnNumbers);
+}
 
 void MainMenu::TxtStrikeNumbers_Change() { strikeScan_->pass(TxtStrikeNumbers); }
 

@@ -245,7 +245,8 @@ void MainMenu::build(Form& f) {
                    Btn2Strike, BtnCancel, BtnRestart, CmdEnd, BtnYes, BtnNo, BtnYes2, BtnNo2});
 
     SetUpScans();
-    for (const auto& [k, b] : TxtDrawnNumbers.items()) b->onChange = [this] { TxtDrawnNumbers_Change(); };
+    for (const auto& [k, b] : TxtDrawnNumbers.items())
+        b->onChange = [this, index = k] { TxtDrawnNumbers_Change(index); };
     for (const auto& [k, b] : TxtStrikeNumbers.items()) b->onChange = [this] { TxtStrikeNumbers_Change(); };
 
     List1->onClick = [this] { List1_Click(); };

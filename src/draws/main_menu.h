@@ -54,7 +54,7 @@ protected:
     void AbandonDrawEntry();
     void SetUpDrawEntry(Game game);
     void SetUpScans();
-    void TxtDrawnNumbers_Change();
+    void TxtDrawnNumbers_Change(int index);
     void TxtStrikeNumbers_Change();
     bool DrawEntryCompleted(Game game);
     void NumberSortRoutine();
@@ -84,6 +84,7 @@ protected:
     std::string clearedDraw_;  // the draw that Yes may write without asking again
     int drawExists_ = 1;       // 0 when the entered draw is stored
     bool sortSwapped_ = false;
+    bool boxCompleted_ = false;  // the Lotto pass under way runs for a box typed to its end
     std::optional<EntryScan> lottoScan_;
     std::optional<EntryScan> strikeScan_;
 

@@ -134,6 +134,7 @@ TEST_P(EachScreen, EachLineButtonPreparesItsLinesAndPutsTheEndCoverAfterThem) {
         SCOPED_TRACE("last line " + std::string(1, lineLetter(n)));
         g = &game;
         ui.open(game.id);
+        const auto design = flatFrames(ui.form());
         ui.click("BtnCheckNewTicket");
         Button& button = ui.form().button(lineButton(n));
         EXPECT_EQ(button.caption, std::string("Line &") + lineLetter(n));
@@ -175,6 +176,8 @@ TEST_P(EachScreen, EachLineButtonPreparesItsLinesAndPutsTheEndCoverAfterThem) {
                 }
             }
         }
+        // The spare boxes past the longest ticket are emptied too, but keep their flat frame.
+        EXPECT_EQ(framesUnlike(ui.form(), design), Texts{});
         for (int line = 1; line <= game.mostLines; ++line) {
             EXPECT_EQ(ui.shown("TextATxt", line), line <= n) << "letter " << line;
             EXPECT_EQ(ui.shown("TextBTxt", line), line <= n) << "result letter " << line;
@@ -470,6 +473,31 @@ TEST_F(Typing, ThePowerballTicketsLastNumberAsksWhetherThePowerballIsTheSameForA
     EXPECT_FALSE(ui.shown("CmdShowResults"));
     EXPECT_FALSE(ui.shown("BtnSaveTicket"));
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// The longest ticket parks the cursor in a spare box at the bottom edge: it
+// comes into sight with the flat frame it is designed with, and so does every
+// other box.
+TEST_F(Typing, TheSpareBoxThatParksTheLongestTicketKeepsItsFlatFrame) {
+    for (const GameCase* game : {&lotto, &strike, &powerball}) {
+        SCOPED_TRACE(game->name);
+        show(*game);
+        const auto design = flatFrames(ui.form());
+        start(*game, game->mostLines);
+        for (int line = 1; line <= game->mostLines; ++line) typeLine(line);
+        const int parking = game->perLine * game->mostLines + 1;
+        EXPECT_TRUE(box(parking).visible());
+        EXPECT_EQ(framesUnlike(ui.form(), design), Texts{});
+        if (game == &powerball) {
+            EXPECT_TRUE(ui.shown("BtnYes")) << "the Powerball question";
+            ui.click("BtnYes");
+            ui.type("05");
+            EXPECT_TRUE(ui.shown("BtnSaveTicket"));
+            EXPECT_TRUE(box(parking).visible());
+            EXPECT_EQ(framesUnlike(ui.form(), design), Texts{});
+        }
+        EXPECT_TRUE(ui.messages().empty());
+    }
 }
 
 // ---- Access keys that two shown buttons share ---------------------------------

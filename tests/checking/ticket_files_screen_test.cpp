@@ -526,20 +526,29 @@ TEST_F(TicketFiles, CancelAfterAnOpenedTicketShowsTheBoxesAsTheStartStateAndTheL
         CheckingGame game;
         int opened;  // lines of the ticket opened
         int chosen;  // lines of the new ticket
-    } cases[] = {{lottoGame, 14, 4},  {lottoGame, 10, 6},     {strikeGame, 2, 3},
-                 {strikeGame, 12, 1}, {powerballGame, 14, 4}, {powerballGame, 5, 6}};
+    } cases[] = {{lottoGame, 14, 4},     {lottoGame, 10, 6},    {lottoGame, 4, 14},
+                 {strikeGame, 2, 3},     {strikeGame, 12, 1},   {strikeGame, 1, 12},
+                 {powerballGame, 14, 4}, {powerballGame, 5, 6}, {powerballGame, 10, 14}};
     for (const auto& c : cases) {
         const CheckingGame& g = c.game;
         SCOPED_TRACE(std::string(g.name) + " " + std::to_string(c.opened) + " lines opened, then " +
                      std::to_string(c.chosen));
         saveTicket(g, c.opened, "1");
         show(g);
+        const auto design = flatFrames(ui.form());
         const int atRest = g.perLine * (g.id == ScreenId::Strike ? 3 : 4);
         Texts start;
         for (int k = 1; k <= atRest; ++k) start.push_back(boxLook(ui.box(boxName(), k)));
         ui.click("BtnCheckSavedTickets");
         openTicket(g.prefix + std::string("1"));
+        // Only the opened ticket's own boxes are flat where the design is not.
+        Texts ownBoxes;
+        for (int k = 1; k <= g.perLine * c.opened; ++k) ownBoxes.push_back(boxName() + "(" + std::to_string(k) + ")");
+        for (int line = 1; isPowerball(g) && line <= c.opened; ++line)
+            ownBoxes.push_back("TxtPowerBall(" + std::to_string(line) + ")");
+        EXPECT_EQ(framesUnlike(ui.form(), design, true), ownBoxes);
         ui.click("BtnCancel");
+        EXPECT_EQ(framesUnlike(ui.form(), design, true), Texts{});
 
         for (int k = 1; k <= atRest; ++k) {
             const TextBox& box = ui.box(boxName(), k);
@@ -559,6 +568,7 @@ TEST_F(TicketFiles, CancelAfterAnOpenedTicketShowsTheBoxesAsTheStartStateAndTheL
             EXPECT_EQ(box.border, Border::Single) << k;
             EXPECT_FALSE(box.flat) << k;
         }
+        EXPECT_EQ(framesUnlike(ui.form(), design, true), Texts{});
         if (isPowerball(g)) {
             // "&Yes" shows the column white and empty, not the opened ticket's numbers.
             ui.type(plainTicket(g, c.chosen));

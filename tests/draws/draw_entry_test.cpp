@@ -182,6 +182,39 @@ TEST_F(EnteringADraw, LottoWarningsEmptyTheBoxInErrorAndKeepTheBallColours) {
     }
 }
 
+// The warned bonus box stays white while the boxes before it are walked again,
+// and turns blue at the next box typed to its end, whichever box that is.
+TEST_F(EnteringADraw, WarnedBonusBoxTurnsBlueAgainWhenTheNextBoxIsCompleted) {
+    const struct {
+        const char* name;
+        const char* keys;
+        const char* message;
+    } cases[] = {
+        {"bonus repeats a main number", "31054012231905", userText::incorrectNumber},
+        {"bonus above 40", "31054012231941", userText::range1To40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove("726");
+        d.open(ScreenId::MainMenu);
+        start('L', {"726"});
+        d.type(c.keys);
+        EXPECT_EQ(d.messages(), Texts{c.message});
+        const TextBox& bonus = d.box("TxtDrawnNumbers", 7);
+        EXPECT_EQ(bonus.back, colors::white);
+        d.type(" ");
+        EXPECT_EQ(d.focus(), "TxtDrawnNumbers(6)");
+        EXPECT_EQ(bonus.back, colors::white);
+        d.type("2");
+        EXPECT_EQ(bonus.back, colors::white);
+        d.type("0");
+        EXPECT_EQ(d.text("TxtDrawnNumbers", 6), "20 ");
+        EXPECT_EQ(bonus.back, colors::blue);
+        EXPECT_EQ(d.focus(), "TxtDrawnNumbers(7)");
+        EXPECT_TRUE(d.messages().empty());
+    }
+}
+
 TEST_F(EnteringADraw, StrikeNumbersAreStoredInDrawnOrder) {
     start('S', {"726"});
     EXPECT_EQ(d.focus(), "TxtStrikeNumbers(1)");
@@ -277,8 +310,10 @@ TEST_F(EnteringADraw, DrawNumberPromptAcceptsWholeNumbersInRangeAsTheirPlainText
          "6",
          ticketDrawNumber, nullptr},
         {'L', "\x1a", ticketDrawNumber, nullptr},
-        {'S', "\x1a", ticketDrawNumber, nullptr},
         {'S', "726\x1a", ticketDrawNumber, nullptr},
+        // The Strike entry's first draw is tested first, on the leading value.
+        {'S', "1\x1a", strikeBegins, nullptr},
+        {'S', "\x1a", strikeBegins, nullptr},
     };
     for (const PromptCase& c : cases) {
         SCOPED_TRACE(std::string(1, c.game) + " \"" + c.answer + "\"");

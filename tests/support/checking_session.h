@@ -3,9 +3,11 @@
 // from game to game, and a fresh folder holding draw 725 (Lotto 03 09 17 22 30
 // 38, bonus 11, Powerball 04; Strike 17 03 38 22) in which to show them.
 
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "checking/checking_screen.h"
@@ -56,6 +58,27 @@ inline std::string tenPowerballRowsTicket(const std::string& name) {
         "030917223940030917223940"   // four
         "030911173940030911173940";  // three and the bonus
     return " 10 \r\n" + name + "\r\n " + lines + "\r\n04050405040504050405\r\n";
+}
+
+// Whether each text box of the window has the flat frame, by its id: on a
+// fresh showing, the design's.
+inline std::map<std::string, bool> flatFrames(const Form& f) {
+    std::map<std::string, bool> out;
+    for (const auto& c : f.controls()) {
+        if (dynamic_cast<const TextBox*>(c.get())) out[c->id()] = c->flat;
+    }
+    return out;
+}
+
+// The text boxes (only the shown ones, if so asked) whose frame is not as in `design`.
+inline std::vector<std::string> framesUnlike(const Form& f, const std::map<std::string, bool>& design,
+                                             bool shownOnly = false) {
+    std::vector<std::string> out;
+    for (const auto& c : f.controls()) {
+        if (!dynamic_cast<const TextBox*>(c.get()) || (shownOnly && !c->visible())) continue;
+        if (c->flat != design.at(c->id())) out.push_back(c->id());
+    }
+    return out;
 }
 
 // Every test in a fresh folder holding draw 725 as current.
