@@ -116,8 +116,8 @@ int ticketTyping(int argc, char** argv, int runs) {
 
     const double ratio = row.screen / row.bare;
     std::printf("Typing a 14-line Lotto ticket (168 keys), offscreen, median of %d runs, per keystroke:\n", runs);
-    std::printf("  Lotto screen %8.1f us, bare QLineEdit %8.1f us, ratio %.2f (aim: at most 2.00)%s\n", row.screen,
-                row.bare, ratio, ratio <= 2.0 ? "" : "  ABOVE AIM");
+    std::printf("  Lotto screen %8.1f us, bare QLineEdit %8.1f us, ratio %.2f (aim: at most 1.00)%s\n", row.screen,
+                row.bare, ratio, ratio <= 1.0 ? "" : "  ABOVE AIM");
     std::printf("  bringing the unchanged typing window in step: %.1f us\n", row.sync);
     return 0;
 }

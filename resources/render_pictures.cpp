@@ -13,9 +13,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "app/app.h"
 #include "app/dialogs.h"
@@ -63,7 +67,7 @@ Wanted screensPictures() {
 
 // Bytes as a string literal: octal escapes, three digits each, so that no
 // following character can extend one.
-void writeBytes(std::ofstream& out, const unsigned char* bytes, std::size_t n) {
+void writeBytes(std::ostream& out, const unsigned char* bytes, std::size_t n) {
     static const char digits[] = "01234567";
     std::string line;
     for (std::size_t i = 0; i < n; ++i) {
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
     if (wanted.empty()) return 1;
 
     const std::string file = argv[1];
-    std::ofstream out(file + ".new", std::ios::binary);
+    std::ostringstream out;
     out << "// Made by ps_render_pictures from the picture code as the program was built.\n"
            "#include <iterator>\n\n#include \"resources/pictures.h\"\n\nnamespace {\n\n";
     int k = 0;
@@ -113,9 +117,21 @@ int main(int argc, char** argv) {
     }
     out << "};\n\nconst bool registered = (ps::setBuiltPictures(pictures, std::size(pictures)), true);\n\n"
            "}  // namespace\n";
-    out.close();
     ps::stopPreparingPictures();
-    if (!out) return 1;
+    // The same pictures as last time: the file and its date stay, so the build
+    // tool does not compile its megabytes again.
+    const std::string made = std::move(out).str();
+    {
+        std::ifstream old(file, std::ios::binary);
+        const std::string was{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
+        if (old && was == made) return 0;
+    }
+    {
+        std::ofstream fresh(file + ".new", std::ios::binary);
+        fresh << made;
+        fresh.close();
+        if (!fresh) return 1;
+    }
     std::filesystem::rename(file + ".new", file);
     return 0;
 }

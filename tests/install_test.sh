@@ -16,6 +16,11 @@ for f in bin/prizesifter bin/prizesifter-launch share/applications/$id.desktop s
   [ -e "$prefix/$f" ] || { echo "missing: $f"; exit 1; }
 done
 [ -x "$prefix/bin/prizesifter-launch" ] || { echo "the launcher is not executable"; exit 1; }
+# Distribution checks refuse a run path that the program does not need.
+if readelf -d "$prefix/bin/prizesifter" | grep -E 'R(UN)?PATH'; then
+  echo "the installed program carries a run path"
+  exit 1
+fi
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
   appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"

@@ -270,10 +270,6 @@ bool ControlWidget::sync() {
     return moved;
 }
 
-bool ControlWidget::covers(const ControlWidget& other) const {
-    return look_.visible && !look_.transparent && look_.geometry.contains(other.look_.geometry);
-}
-
 bool ControlWidget::actionable() const { return inSight_ && !host_.blocked(); }
 
 const QFont& ControlWidget::drawFont() const {

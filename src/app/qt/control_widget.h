@@ -58,10 +58,11 @@ public:
 
     // A shadow, card or strip: assistive technology is not told of it.
     bool decorative() const { return access_.decorative; }
-    // Shown as of the last sync.
+    // As of the last sync: shown; its back painted, hiding what lies under
+    // it; its place in the window.
     bool shown() const { return look_.visible; }
-    // Shown, and opaque over the whole of `other`.
-    bool covers(const ControlWidget& other) const;
+    bool opaque() const { return !look_.transparent; }
+    const QRect& place() const { return look_.geometry; }
     // Shown and not wholly under another control: what a sighted user can
     // see, and so all that assistive technology may reach. The window decides.
     bool inSight() const { return inSight_; }

@@ -124,13 +124,32 @@ void FormWindow::sync() {
 
 void FormWindow::updateReadingOrder() {
     // In sight: shown, and not wholly under a control that lies on top of it
-    // (one made later), as a parking box lies under its cover.
+    // (one made later), as a parking box lies under its cover. The controls
+    // that hide what lies under them, in stacking order, as plain edges: a
+    // window has some 600 controls.
+    struct Cover {
+        std::size_t index;
+        int left, top, right, bottom;
+    };
+    std::vector<Cover> covers;
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const ControlWidget* w = widgets_[i];
+        if (!w->shown() || !w->opaque()) continue;
+        const QRect& r = w->place();
+        covers.push_back({i, r.left(), r.top(), r.right(), r.bottom()});
+    }
     std::vector<ControlWidget*> order;
     order.reserve(widgets_.size());
+    std::size_t above = 0;  // the first cover made after the control
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         ControlWidget* w = widgets_[i];
+        while (above < covers.size() && covers[above].index <= i) ++above;
         bool seen = w->shown();
-        for (std::size_t j = i + 1; seen && j < widgets_.size(); ++j) seen = !widgets_[j]->covers(*w);
+        const QRect& r = w->place();
+        for (std::size_t k = above; seen && !r.isEmpty() && k < covers.size(); ++k) {
+            const Cover& c = covers[k];
+            seen = !(c.left <= r.left() && c.top <= r.top() && c.right >= r.right() && c.bottom >= r.bottom());
+        }
         w->setInSight(seen);
         if (seen && !w->decorative()) order.push_back(w);
     }
