@@ -795,6 +795,22 @@ TEST_P(DeletingOn, ATicketThatCannotBeRemovedSaysItCouldNotBeDeleted) {
     }
 }
 
+// Whether the ticket is there cannot be told (a loop of links, in place of a
+// failing disk): nothing is asked or deleted, and the delete says so.
+TEST_P(DeletingOn, ATicketThatCannotBeProbedIsNeitherAskedAboutNorDeleted) {
+    const CheckingGame& g = GetParam();
+    const std::string seven = g.prefix + std::string("7");
+    saveTicket(g, g.fewestLines, "8");
+    savedMode(g);
+    std::filesystem::create_symlink(seven, seven);
+    deleteTicket("7", Answer::Yes);
+    EXPECT_EQ(ui.messages(), Texts{});
+    EXPECT_EQ(ui.label("LblSaved").caption, seven + " could not be Deleted");
+    EXPECT_TRUE(ui.shown("LblSaved"));
+    EXPECT_TRUE(std::filesystem::is_symlink(seven));
+    EXPECT_EQ(items("LstLottoTicket"), Texts{g.prefix + std::string("8")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, DeletingOn, ::testing::ValuesIn(checkingGames),
                          [](const auto& info) { return std::string(info.param.name); });
 
