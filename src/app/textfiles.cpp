@@ -184,8 +184,9 @@ bool safeName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (char ch : name) {
         const auto c = static_cast<unsigned char>(ch);
+        // Control characters: C0, DEL and, one byte each in Latin-1, C1.
         // ':' would name a drive or a stream elsewhere; refusing it costs nothing.
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == '/' || c == '\\' || c == ':') return false;
     }
     return true;
 }

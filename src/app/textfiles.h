@@ -11,9 +11,9 @@
 namespace ps::files {
 
 // A name that stays in the current directory: not empty, no path separator
-// ('/' or '\\'), not "." or "..", no control character, no ':' (a drive or a
-// stream on other systems). Every operation below refuses any other name
-// (reads find nothing, writes and deletions fail).
+// ('/' or '\\'), not "." or "..", no control character (C0, DEL or C1), no ':'
+// (a drive or a stream on other systems). Every operation below refuses any
+// other name (reads find nothing, writes and deletions fail).
 bool safeName(std::string_view name);
 
 // The line that writing a whole number gives: " 4 " for 4.

@@ -148,8 +148,9 @@ TEST_F(TextFiles, NamesThatCouldLeaveTheFolderAreRefusedByEveryOperation) {
     put("sub/f", "inside\r\n");
     put("a", "a\r\n");
     const std::string unsafe[] = {
-        "",   ".",   "..",   "../x", "sub/f", "./a",  "/etc/passwd", "sub\\f",
-        "C:", "a:b", "a\nb", "a\rb", "a\tb",  "\x7f", "a\x1b",       std::string("a\0b", 3),
+        "",     ".",     "..",    "../x", "sub/f", "./a",  "/etc/passwd", "sub\\f",
+        "C:",   "a:b",   "a\nb",  "a\rb", "a\tb",  "\x7f", "a\x1b",       std::string("a\0b", 3),
+        "\x80", "a\x85", "a\x9f",  // C1 controls, as Latin-1 holds them
     };
     for (const auto& name : unsafe) {
         SCOPED_TRACE(testing::PrintToString(name));
@@ -165,7 +166,8 @@ TEST_F(TextFiles, NamesThatCouldLeaveTheFolderAreRefusedByEveryOperation) {
     EXPECT_EQ(get("sub/f"), "inside\r\n");
     EXPECT_EQ(get("a"), "a\r\n");
 
-    for (const char* name : {"725", "0725", "DrawNumber", "Lotto # 5", "P-Ball # 12", ".a", "a..b", "\xe9t\xe9"}) {
+    for (const char* name :
+         {"725", "0725", "DrawNumber", "Lotto # 5", "P-Ball # 12", ".a", "a..b", "\xe9t\xe9", "7\xa0"}) {
         EXPECT_TRUE(files::safeName(name)) << name;
     }
 }

@@ -850,6 +850,32 @@ TEST_P(SavingOn, AnswersThatWouldMakeAPathAreRefusedAndNothingIsWritten) {
     EXPECT_FALSE(ui.shown("LblSaved"));
 }
 
+// A control character (C0, DEL, or C1 as the input box gives it in Latin-1)
+// would make a file that no list shows and no delete reaches: refused as the
+// other characters a name cannot hold. The delete finds nothing by one either,
+// not even a file of that name left by an earlier version.
+TEST_P(SavingOn, ControlCharactersInTheTicketNumberAreRefusedAndNeverDeleteAnything) {
+    const CheckingGame& g = GetParam();
+    const std::string odd = g.prefix + std::string("7\x85");
+    put(odd, "left by an earlier version");
+    typeTicket(g, g.fewestLines);
+    const auto before = snapshot();
+    for (const char* answer : {"7\x01", "7\x1f", "7\x7f", "7\x80", "7\x85", "7\x9f"}) {
+        save({answer, "1769"});
+        EXPECT_EQ(ui.messages(),
+                  (Texts{"The Ticket Number cannot hold that character", "You Must enter the Ticket Number"}))
+            << testing::PrintToString(std::string(answer));
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(ui.shown("BtnSaveTicket"));
+
+    savedMode(g);
+    deleteTicket("7\x85", Answer::Yes);
+    EXPECT_EQ(ui.messages(), Texts{});
+    EXPECT_EQ(ui.label("LblSaved").caption, odd + " does not exist");
+    EXPECT_EQ(snapshot(), before);
+}
+
 // A folder of the ticket's name: the replacing rename fails even for root.
 TEST_P(SavingOn, AFailedWriteSaysSoKeepsWhatWasThereAndTheTicketCanBeSavedAgain) {
     const CheckingGame& g = GetParam();
