@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <sys/stat.h>
 
@@ -64,7 +65,23 @@ void syncFolder() {
     }
 }
 
-bool writeBytes(const std::string& name, const std::string& bytes) {
+// How a written file takes its name.
+enum class Place {
+    Replace,  // over the file of that name, if there is one
+    New,      // only where no file has that name: the writer then knows that it created it
+};
+
+// Gives the temporary file the name `name` unless a file has it. Where the
+// file system has no such rename (NFS), a second link, which refuses a name in
+// use as well.
+bool renameNew(const std::string& tempName, const std::string& name) {
+    if (::renameat2(AT_FDCWD, tempName.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL || ::link(tempName.c_str(), name.c_str()) != 0) return false;
+    ::unlink(tempName.c_str());
+    return true;
+}
+
+bool writeBytes(const std::string& name, const std::string& bytes, Place place) {
     if (!safeName(name)) return false;
     const std::string tempName = tempNameOf(name);
     int fd = openUnnamed();
@@ -85,7 +102,7 @@ bool writeBytes(const std::string& name, const std::string& bytes) {
     if (ok && unnamed) ok = linkUnnamed(fd, tempName);
     // After EINTR the descriptor is gone on Linux and the data already synced.
     if (::close(fd) != 0 && errno != EINTR) ok = false;
-    if (ok && ::rename(tempName.c_str(), name.c_str()) != 0) ok = false;
+    if (ok) ok = place == Place::New ? renameNew(tempName, name) : ::rename(tempName.c_str(), name.c_str()) == 0;
     if (!ok) {
         ::unlink(tempName.c_str());
         return false;
@@ -94,15 +111,22 @@ bool writeBytes(const std::string& name, const std::string& bytes) {
     return true;
 }
 
+bool noSuchFile(int error) { return error == ENOENT || error == ENOTDIR; }
+
 // The whole of a plain file of ours; nothing when it is missing, unreadable,
-// not a plain file or too big to be one of ours.
-std::optional<std::string> readAll(const std::string& name) {
+// not a plain file or too big to be one of ours. `missing`, if given, tells
+// whether there was no file of that name at all.
+std::optional<std::string> readAll(const std::string& name, bool* missing = nullptr) {
+    if (missing) *missing = false;
     // O_NONBLOCK: a pipe of that name must not hang the program in open().
     int fd;
     do {
         fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        if (missing) *missing = noSuchFile(errno);
+        return std::nullopt;
+    }
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= maxFileBytes;
     std::string data;
@@ -127,13 +151,31 @@ std::optional<std::string> readAll(const std::string& name) {
 // Where a file waits while it is replaced, beside its temporary name.
 std::string keptNameOf(const std::string& name) { return "." + name.substr(0, 64) + ".old"; }
 
+std::string bytesOf(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+enum class Kept {
+    Aside,   // the file is kept under its hidden name
+    Absent,  // there is no file of that name
+    Failed,  // it could not be kept, or whether there is one could not be told
+};
+
 // Keeps the file `name` under `kept`, so that it can come back whole by a
 // rename. A second link costs no room; a copy, where links are refused, does.
-bool keepAside(const std::string& name, const std::string& kept) {
+Kept keepAside(const std::string& name, const std::string& kept) {
     ::unlink(kept.c_str());  // one that a crash left
-    if (::linkat(AT_FDCWD, name.c_str(), AT_FDCWD, kept.c_str(), 0) == 0) return true;
-    const std::optional<std::string> bytes = readAll(name);
-    return bytes && writeBytes(kept, *bytes);
+    if (::linkat(AT_FDCWD, name.c_str(), AT_FDCWD, kept.c_str(), 0) == 0) return Kept::Aside;
+    if (noSuchFile(errno)) return Kept::Absent;
+    bool missing = false;
+    const std::optional<std::string> bytes = readAll(name, &missing);
+    if (missing) return Kept::Absent;
+    return bytes && writeBytes(kept, *bytes, Place::Replace) ? Kept::Aside : Kept::Failed;
 }
 
 }  // namespace
@@ -142,8 +184,9 @@ bool safeName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (char ch : name) {
         const auto c = static_cast<unsigned char>(ch);
+        // Control characters: C0, DEL and, one byte each in Latin-1, C1.
         // ':' would name a drive or a stream elsewhere; refusing it costs nothing.
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == '/' || c == '\\' || c == ':') return false;
     }
     return true;
 }
@@ -151,21 +194,17 @@ bool safeName(std::string_view name) {
 std::string wholeNumberLine(long n) { return " " + numberText(n) + " "; }
 
 bool writeLines(const std::string& name, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    return writeBytes(name, bytes);
+    return writeBytes(name, bytesOf(lines), Place::Replace);
 }
 
 PairWritten writePair(const std::string& first, const std::vector<std::string>& firstLines, const std::string& second,
                       const std::vector<std::string>& secondLines) {
     if (!safeName(first) || !safeName(second)) return PairWritten::Neither;
     const std::string kept = keptNameOf(first);
-    const bool existed = exists(first);
-    if (existed && !keepAside(first, kept)) return PairWritten::Neither;
-    if (!writeLines(first, firstLines)) {
+    const Kept old = keepAside(first, kept);
+    if (old == Kept::Failed) return PairWritten::Neither;
+    const bool existed = old == Kept::Aside;
+    if (!writeBytes(first, bytesOf(firstLines), existed ? Place::Replace : Place::New)) {
         if (existed) ::unlink(kept.c_str());
         return PairWritten::Neither;
     }
@@ -178,6 +217,15 @@ PairWritten writePair(const std::string& first, const std::vector<std::string>& 
     if (!undone) return PairWritten::FirstOnly;
     syncFolder();
     return PairWritten::Neither;
+}
+
+PairWritten finishPair(const std::string& first, const std::string& second,
+                       const std::vector<std::string>& secondLines) {
+    if (!safeName(first)) return PairWritten::Neither;
+    if (!writeLines(second, secondLines)) return PairWritten::FirstOnly;
+    ::unlink(keptNameOf(first).c_str());
+    syncFolder();
+    return PairWritten::Both;
 }
 
 bool Reader::open(const std::string& name) {
@@ -214,10 +262,11 @@ std::optional<std::string> Reader::readLine() {
     return line;
 }
 
-bool exists(const std::string& name) {
-    if (!safeName(name)) return false;
+Existence existence(const std::string& name) {
+    if (!safeName(name)) return Existence::Absent;
     struct stat st {};
-    return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(name.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? Existence::Present : Existence::Absent;
+    return noSuchFile(errno) ? Existence::Absent : Existence::Unknown;
 }
 
 bool remove(const std::string& name) {

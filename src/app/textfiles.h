@@ -11,9 +11,9 @@
 namespace ps::files {
 
 // A name that stays in the current directory: not empty, no path separator
-// ('/' or '\\'), not "." or "..", no control character, no ':' (a drive or a
-// stream on other systems). Every operation below refuses any other name
-// (reads find nothing, writes and deletions fail).
+// ('/' or '\\'), not "." or "..", no control character (C0, DEL or C1), no ':'
+// (a drive or a stream on other systems). Every operation below refuses any
+// other name (reads find nothing, writes and deletions fail).
 bool safeName(std::string_view name);
 
 // The line that writing a whole number gives: " 4 " for 4.
@@ -37,13 +37,23 @@ enum class PairWritten {
 // Replaces `first`, then `second`, each as writeLines does, all or nothing.
 // Before `first` is replaced, the old file is kept aside under a hidden name
 // of its own: a second link to it, or where the file system has none, a copy
-// of its bytes (no room for the copy: nothing is written). When `second`
-// fails, `first` goes back by a rename (a new one is removed), which needs no
-// room on the disk and restores the very bytes. FirstOnly when even that
-// failed: the old `first` then stays kept aside. A crash between the two
-// replaces leaves it kept aside too; the next replace of `first` clears it.
+// of its bytes (no room for the copy: nothing is written). Whether there is
+// an old `first` is learnt from that step alone: only where it finds no such
+// file is `first` new, and then it is put in place only if no file has taken
+// the name meanwhile; any other failure writes nothing. When `second` fails,
+// `first` goes back by a rename (a new one, which this save created, is
+// removed), which needs no room on the disk and restores the very bytes.
+// FirstOnly when even that failed: the old `first` then stays kept aside. A
+// crash between the two replaces leaves it kept aside too; the next replace of
+// `first` clears it.
 PairWritten writePair(const std::string& first, const std::vector<std::string>& firstLines, const std::string& second,
                       const std::vector<std::string>& secondLines);
+
+// Goes on with a writePair that gave FirstOnly, `first` still holding its new
+// lines: replaces `second` alone and then lets the old `first` kept aside go.
+// Both, or FirstOnly when `second` failed again.
+PairWritten finishPair(const std::string& first, const std::string& second,
+                       const std::vector<std::string>& secondLines);
 
 // Sequential reading of one file, line by line.
 class Reader {
@@ -66,9 +76,15 @@ private:
     std::size_t pos_ = 0;
 };
 
-// A file of exactly this name exists in the current directory (one probe, no
-// listing).
-bool exists(const std::string& name);
+enum class Existence {
+    Absent,   // no file of that name, or no plain file, or a refused name
+    Present,  // a plain file of exactly that name
+    Unknown,  // the probe failed for another reason (an I/O error, a loop of links): there may be one
+};
+
+// Whether a file of exactly this name exists in the current directory (one
+// probe, no listing). Only "no such file" is taken as Absent.
+Existence existence(const std::string& name);
 
 // Removes the file; false when the name is refused or it could not be removed.
 bool remove(const std::string& name);

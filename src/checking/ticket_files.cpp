@@ -154,19 +154,23 @@ void CheckingScreen::BtnDeleteTicket_Click() {
     ListClear();
     FileExists2();
     // Only the listed names can be found, so no answer reaches outside the folder.
-    if (!tickets::isListedTicket(rules_.game.ticketPrefix, d_.TicketFile)) {
+    const files::Existence found = tickets::listedTicket(rules_.game.ticketPrefix, d_.TicketFile);
+    if (found == files::Existence::Absent) {
         c.LblSaved->caption = d_.TicketFile + " does not exist";
         c.LblSaved->setVisible(true);
         return;
     }
-    const Answer sure =
-        dialogs().message("Are you sure you want to delete Ticket " + d_.TicketFile, deleteTitle, MsgStyle::YesNo);
-    if (sure != Answer::Yes) {
+    const std::string notDeleted = d_.TicketFile + " could not be Deleted";
+    if (found == files::Existence::Unknown) {
+        // Whether the ticket is there could not be told: nothing is asked, nothing deleted.
+        c.LblSaved->caption = notDeleted;
+    } else if (dialogs().message("Are you sure you want to delete Ticket " + d_.TicketFile, deleteTitle,
+                                 MsgStyle::YesNo) != Answer::Yes) {
         c.LblSaved->caption = "Ticket Deletion Cancelled";
     } else if (files::remove(d_.TicketFile)) {
         c.LblSaved->caption = d_.TicketFile + " has been Deleted";
     } else {
-        c.LblSaved->caption = d_.TicketFile + " could not be Deleted";
+        c.LblSaved->caption = notDeleted;
     }
     c.LblSaved->setVisible(true);
     ListClear();

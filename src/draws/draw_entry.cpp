@@ -22,6 +22,7 @@ using draws::drawNumberTitle;
 constexpr int lastAcceptedDraw = 1768;
 
 const char* const questionCaption = "Are these numbers correct?";
+const char* const drawNotSaved = "The Draw could not be saved";
 
 // What differs between the two draw entries.
 struct DrawEntryTable {
@@ -93,6 +94,7 @@ void MainMenu::StartDrawEntry(Game game) {
         for (int k = 1; k <= 4; ++k) TxtStrikeNumbers2(k).setText("");
     }
     entryDrawNo_.clear();
+    drawFileOnly_.reset();
     BtnEnterLottoDrawNumbers->setVisible(false);
     BtnEnterStrikeNumbers->setVisible(false);
     BtnCheckTickets->setVisible(false);
@@ -106,7 +108,13 @@ void MainMenu::StartDrawEntry(Game game) {
         ListClear();
         FileExists2();
         FileExists3();
-        if (drawExists_ == 0 && !OverwriteConfirmed(game)) return AbandonDrawEntry();
+        if (drawExists_ == files::Existence::Unknown) {
+            // Whether the draw is stored could not be told: rather than
+            // replace a stored draw unasked, it is not entered.
+            dialogs().message(drawNotSaved, drawNumberTitle, MsgStyle::OkExclamation);
+            return AbandonDrawEntry();
+        }
+        if (drawExists_ == files::Existence::Present && !OverwriteConfirmed(game)) return AbandonDrawEntry();
         if (othersHeld) {
             draw_ = draws::readPickedDraw(entryDrawNo_);
             draw_.drawNo = entryDrawNo_;
@@ -140,7 +148,7 @@ bool MainMenu::AskDrawNumber(Game game) {
 
 // Probes the entered name itself, so that every accepted draw is found, also
 // those above the last one that the draw list shows.
-void MainMenu::FileExists3() { drawExists_ = files::exists(entryDrawNo_) ? 0 : 1; }
+void MainMenu::FileExists3() { drawExists_ = files::existence(entryDrawNo_); }
 
 bool MainMenu::OverwriteConfirmed(Game game) {
     return dialogs().message(table(game).overwriteQuestion, "DRAW ALERT", MsgStyle::YesNoExclamation) == Answer::Yes;
@@ -273,24 +281,37 @@ void MainMenu::ConfirmDrawNumbers(Game game) {
     }
 
     // A draw picked during the entry is a stored one: replacing it is asked first.
-    if (entryDrawNo_ != clearedDraw_ && files::exists(entryDrawNo_)) {
-        if (!OverwriteConfirmed(game)) return;
-        clearedDraw_ = entryDrawNo_;
+    if (entryDrawNo_ != clearedDraw_) {
+        const files::Existence stored = files::existence(entryDrawNo_);
+        if (stored == files::Existence::Unknown) {
+            dialogs().message(drawNotSaved, drawNumberTitle, MsgStyle::OkExclamation);
+            return;
+        }
+        if (stored == files::Existence::Present) {
+            if (!OverwriteConfirmed(game)) return;
+            clearedDraw_ = entryDrawNo_;
+        }
     }
     draws::CurrentDraw saved = draw_;
     saved.drawNo = entryDrawNo_;
     saved.*t.line = line;
-    switch (draws::replaceCurrentDraw(saved)) {
+    // After a save that stored the draw file alone, that file already holds
+    // these very lines: only "DrawNumber" is left, and a failure leaves the draw saved.
+    const files::PairWritten written =
+        saved == drawFileOnly_ ? draws::finishCurrentDraw(saved) : draws::replaceCurrentDraw(saved);
+    switch (written) {
         case files::PairWritten::Both: break;
         case files::PairWritten::Neither:
-            dialogs().message("The Draw could not be saved", drawNumberTitle, MsgStyle::OkExclamation);
+            dialogs().message(drawNotSaved, drawNumberTitle, MsgStyle::OkExclamation);
             return;
         case files::PairWritten::FirstOnly:
             // The question stays, so that Yes can try again.
+            drawFileOnly_ = saved;
             dialogs().message("The Draw was saved, but the Draw Number could not be saved", drawNumberTitle,
                               MsgStyle::OkExclamation);
             return;
     }
+    drawFileOnly_.reset();
 
     PutAwayDrawEntry(game);
     entering_.reset();

@@ -62,6 +62,10 @@ files::PairWritten replaceCurrentDraw(const CurrentDraw& draw) {
                             {draw.drawNo});
 }
 
+files::PairWritten finishCurrentDraw(const CurrentDraw& draw) {
+    return files::finishPair(draw.drawNo, currentDrawFile, {draw.drawNo});
+}
+
 bool writeDrawNumber(const std::string& drawNo) { return files::writeLines(currentDrawFile, {drawNo}); }
 
 double drawValue(std::string_view drawNo) {
@@ -75,7 +79,7 @@ std::vector<std::string> drawNames(int firstDraw) {
     std::vector<std::string> names;
     for (int n = firstDraw; n <= lastListedDraw; ++n) {
         std::string name = numberText(n);
-        if (files::exists(name)) names.push_back(std::move(name));
+        if (files::existence(name) == files::Existence::Present) names.push_back(std::move(name));
     }
     return names;
 }

@@ -48,6 +48,10 @@ CurrentDraw readPickedDraw(std::string_view item);
 // the draw file holds the new draw and "DrawNumber" still names the old one.
 files::PairWritten replaceCurrentDraw(const CurrentDraw& draw);
 
+// Goes on with a replaceCurrentDraw that gave FirstOnly, the draw file still
+// holding `draw`: "DrawNumber" alone is written now. Both, or FirstOnly again.
+files::PairWritten finishCurrentDraw(const CurrentDraw& draw);
+
 // Rewrites "DrawNumber" alone (a pick in a draw list). False when it failed.
 bool writeDrawNumber(const std::string& drawNo);
 
@@ -61,7 +65,8 @@ double drawValue(std::string_view drawNo);
 bool showsPowerball(std::string_view drawNo);
 
 // In ascending order, the number texts of firstDraw..1500 that name an
-// existing file: probed name by name, no folder listing.
+// existing file: probed name by name, no folder listing. A name whose probe
+// could not tell is left out, as an unreadable draw would give nothing.
 std::vector<std::string> drawNames(int firstDraw);
 
 }  // namespace draws

@@ -82,7 +82,10 @@ protected:
     std::optional<Game> entering_;
     std::string entryDrawNo_;  // the draw that Yes writes: as accepted, or as picked since
     std::string clearedDraw_;  // the draw that Yes may write without asking again
-    int drawExists_ = 1;       // 0 when the entered draw is stored
+    files::Existence drawExists_ = files::Existence::Absent;  // is the entered draw stored?
+    // A draw whose file Yes wrote but could not make current: Yes again for the
+    // same draw writes "DrawNumber" alone.
+    std::optional<draws::CurrentDraw> drawFileOnly_;
     bool sortSwapped_ = false;
     bool boxCompleted_ = false;  // the Lotto pass under way runs for a box typed to its end
     std::optional<EntryScan> lottoScan_;

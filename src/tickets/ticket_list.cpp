@@ -15,18 +15,18 @@ std::vector<std::string> ticketNames(std::string_view prefix) {
     std::vector<std::string> names;
     for (int n = 1; n <= lastListedTicket; ++n) {
         std::string name = listedName(prefix, n);
-        if (files::exists(name)) names.push_back(std::move(name));
+        if (files::existence(name) == files::Existence::Present) names.push_back(std::move(name));
     }
     return names;
 }
 
-bool isListedTicket(std::string_view prefix, const std::string& name) {
+files::Existence listedTicket(std::string_view prefix, const std::string& name) {
     // The names differ from one another, so at most one can match: compare
     // first and probe only that one.
     for (int n = 1; n <= lastListedTicket; ++n) {
-        if (listedName(prefix, n) == name) return files::exists(name);
+        if (listedName(prefix, n) == name) return files::existence(name);
     }
-    return false;
+    return files::Existence::Absent;
 }
 
 }  // namespace ps::tickets

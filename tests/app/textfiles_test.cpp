@@ -111,12 +111,12 @@ TEST_F(TextFiles, ReopeningStartsOverOnTheNewFile) {
 TEST_F(TextFiles, OnlyPlainFilesOfModestSizeAreFilesOfOurs) {
     fs::create_directory("725");
     files::Reader r;
-    EXPECT_FALSE(files::exists("725"));
+    EXPECT_EQ(files::existence("725"), files::Existence::Absent);
     EXPECT_FALSE(r.open("725"));
-    EXPECT_FALSE(files::exists("726"));
+    EXPECT_EQ(files::existence("726"), files::Existence::Absent);
 
     put("727", std::string(1024 * 1024 + 1, '7'));
-    EXPECT_TRUE(files::exists("727"));
+    EXPECT_EQ(files::existence("727"), files::Existence::Present);
     EXPECT_FALSE(r.open("727"));
     EXPECT_EQ(r.readLine(), std::nullopt);
 
@@ -126,12 +126,21 @@ TEST_F(TextFiles, OnlyPlainFilesOfModestSizeAreFilesOfOurs) {
 
 TEST_F(TextFiles, ExistsAndRemove) {
     put("Lotto # 5", "x\r\n");
-    EXPECT_TRUE(files::exists("Lotto # 5"));
-    EXPECT_FALSE(files::exists("Lotto # 5 "));  // exactly that name
-    EXPECT_FALSE(files::exists("lotto # 5"));
+    EXPECT_EQ(files::existence("Lotto # 5"), files::Existence::Present);
+    EXPECT_EQ(files::existence("Lotto # 5 "), files::Existence::Absent);  // exactly that name
+    EXPECT_EQ(files::existence("lotto # 5"), files::Existence::Absent);
     EXPECT_TRUE(files::remove("Lotto # 5"));
-    EXPECT_FALSE(files::exists("Lotto # 5"));
+    EXPECT_EQ(files::existence("Lotto # 5"), files::Existence::Absent);
     EXPECT_FALSE(files::remove("Lotto # 5"));
+}
+
+// Only "no such file" is absence: a probe that fails for another reason (here
+// a loop of links, in place of a failing disk) cannot tell.
+TEST_F(TextFiles, AProbeThatFailsIsNotTakenForAMissingFile) {
+    fs::create_symlink("725", "725");
+    fs::create_symlink("nowhere", "726");
+    EXPECT_EQ(files::existence("725"), files::Existence::Unknown);
+    EXPECT_EQ(files::existence("726"), files::Existence::Absent);
 }
 
 TEST_F(TextFiles, NamesThatCouldLeaveTheFolderAreRefusedByEveryOperation) {
@@ -139,14 +148,15 @@ TEST_F(TextFiles, NamesThatCouldLeaveTheFolderAreRefusedByEveryOperation) {
     put("sub/f", "inside\r\n");
     put("a", "a\r\n");
     const std::string unsafe[] = {
-        "",   ".",   "..",   "../x", "sub/f", "./a",  "/etc/passwd", "sub\\f",
-        "C:", "a:b", "a\nb", "a\rb", "a\tb",  "\x7f", "a\x1b",       std::string("a\0b", 3),
+        "",     ".",     "..",    "../x", "sub/f", "./a",  "/etc/passwd", "sub\\f",
+        "C:",   "a:b",   "a\nb",  "a\rb", "a\tb",  "\x7f", "a\x1b",       std::string("a\0b", 3),
+        "\x80", "a\x85", "a\x9f",  // C1 controls, as Latin-1 holds them
     };
     for (const auto& name : unsafe) {
         SCOPED_TRACE(testing::PrintToString(name));
         EXPECT_FALSE(files::safeName(name));
         EXPECT_FALSE(files::writeLines(name, {"x"}));
-        EXPECT_FALSE(files::exists(name));
+        EXPECT_EQ(files::existence(name), files::Existence::Absent);
         EXPECT_FALSE(files::remove(name));
         files::Reader r;
         EXPECT_FALSE(r.open(name));
@@ -156,7 +166,8 @@ TEST_F(TextFiles, NamesThatCouldLeaveTheFolderAreRefusedByEveryOperation) {
     EXPECT_EQ(get("sub/f"), "inside\r\n");
     EXPECT_EQ(get("a"), "a\r\n");
 
-    for (const char* name : {"725", "0725", "DrawNumber", "Lotto # 5", "P-Ball # 12", ".a", "a..b", "\xe9t\xe9"}) {
+    for (const char* name :
+         {"725", "0725", "DrawNumber", "Lotto # 5", "P-Ball # 12", ".a", "a..b", "\xe9t\xe9", "7\xa0"}) {
         EXPECT_TRUE(files::safeName(name)) << name;
     }
 }

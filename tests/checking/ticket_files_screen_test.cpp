@@ -805,6 +805,22 @@ TEST_P(DeletingOn, ATicketThatCannotBeRemovedSaysItCouldNotBeDeleted) {
     }
 }
 
+// Whether the ticket is there cannot be told (a loop of links, in place of a
+// failing disk): nothing is asked or deleted, and the delete says so.
+TEST_P(DeletingOn, ATicketThatCannotBeProbedIsNeitherAskedAboutNorDeleted) {
+    const CheckingGame& g = GetParam();
+    const std::string seven = g.prefix + std::string("7");
+    saveTicket(g, g.fewestLines, "8");
+    savedMode(g);
+    std::filesystem::create_symlink(seven, seven);
+    deleteTicket("7", Answer::Yes);
+    EXPECT_EQ(ui.messages(), Texts{});
+    EXPECT_EQ(ui.label("LblSaved").caption, seven + " could not be Deleted");
+    EXPECT_TRUE(ui.shown("LblSaved"));
+    EXPECT_TRUE(std::filesystem::is_symlink(seven));
+    EXPECT_EQ(items("LstLottoTicket"), Texts{g.prefix + std::string("8")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, DeletingOn, ::testing::ValuesIn(checkingGames),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -842,6 +858,32 @@ TEST_P(SavingOn, AnswersThatWouldMakeAPathAreRefusedAndNothingIsWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(g.prefix + std::string("a")));
     EXPECT_TRUE(ui.shown("BtnSaveTicket"));
     EXPECT_FALSE(ui.shown("LblSaved"));
+}
+
+// A control character (C0, DEL, or C1 as the input box gives it in Latin-1)
+// would make a file that no list shows and no delete reaches: refused as the
+// other characters a name cannot hold. The delete finds nothing by one either,
+// not even a file of that name left by an earlier version.
+TEST_P(SavingOn, ControlCharactersInTheTicketNumberAreRefusedAndNeverDeleteAnything) {
+    const CheckingGame& g = GetParam();
+    const std::string odd = g.prefix + std::string("7\x85");
+    put(odd, "left by an earlier version");
+    typeTicket(g, g.fewestLines);
+    const auto before = snapshot();
+    for (const char* answer : {"7\x01", "7\x1f", "7\x7f", "7\x80", "7\x85", "7\x9f"}) {
+        save({answer, "1769"});
+        EXPECT_EQ(ui.messages(),
+                  (Texts{"The Ticket Number cannot hold that character", "You Must enter the Ticket Number"}))
+            << testing::PrintToString(std::string(answer));
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(ui.shown("BtnSaveTicket"));
+
+    savedMode(g);
+    deleteTicket("7\x85", Answer::Yes);
+    EXPECT_EQ(ui.messages(), Texts{});
+    EXPECT_EQ(ui.label("LblSaved").caption, odd + " does not exist");
+    EXPECT_EQ(snapshot(), before);
 }
 
 // A folder of the ticket's name: the replacing rename fails even for root.

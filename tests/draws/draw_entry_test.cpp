@@ -470,6 +470,47 @@ TEST_F(EnteringADraw, FailedSaveSaysSoKeepsTheFilesAndStillAsks) {
     }
 }
 
+// Whether the draw is stored cannot be told (a loop of links, in place of a
+// failing disk): it is never replaced unasked; the user is told and nothing is written.
+TEST_F(EnteringADraw, ADrawThatCannotBeProbedIsNotEnteredAndNothingIsWritten) {
+    std::filesystem::remove("700");
+    std::filesystem::create_symlink("700", "700");
+    for (char game : {'L', 'S'}) {
+        SCOPED_TRACE(game);
+        start(game, {"700"}, {Answer::Yes});
+        ASSERT_EQ(d.dialogs.asked.size(), 2u);
+        EXPECT_EQ(d.dialogs.asked[1].title, "Draw Number");
+        EXPECT_EQ(d.dialogs.asked[1].style, MsgStyle::OkExclamation);
+        EXPECT_EQ(d.messages(), Texts{"The Draw could not be saved"});
+        EXPECT_TRUE(menuState());
+        EXPECT_EQ(d.focus(), "BtnEnterLottoDrawNumbers");
+        EXPECT_FALSE(d.shown("TxtDrawnNumbers", 1));
+        EXPECT_FALSE(d.shown("TxtStrikeNumbers", 1));
+        EXPECT_TRUE(std::filesystem::is_symlink("700"));
+        EXPECT_EQ(get("DrawNumber"), "725\r\n");
+    }
+
+    // Picked during the entry, then the probe fails: Yes writes nothing and still asks.
+    std::filesystem::remove("700");
+    put("700", file700);
+    d.open(ScreenId::MainMenu);
+    start('L', {"726"});
+    d.type("0512");
+    d.pick("List1", "700");
+    std::filesystem::remove("700");
+    std::filesystem::create_symlink("700", "700");
+    d.form().click(d.box("TxtDrawnNumbers", 3), 0);
+    d.type("192331400703");
+    d.messages();
+    d.dialogs.answers = {Answer::Yes};
+    d.click("BtnYes");
+    EXPECT_EQ(d.messages(), Texts{"The Draw could not be saved"});
+    EXPECT_TRUE(std::filesystem::is_symlink("700"));
+    EXPECT_FALSE(std::filesystem::exists("726"));
+    EXPECT_EQ(get("DrawNumber"), "700\r\n");  // as the pick left it
+    EXPECT_TRUE(d.shown("BtnYes"));
+}
+
 TEST_F(EnteringADraw, StrayKeystrokesNeverChangeWhatYesWrites) {
     const struct {
         char game;

@@ -185,6 +185,40 @@ TEST_F(DrawFile, ASaveIsAllOrNothingAndPutsTheOldDrawBackByteForByte) {
     }
 }
 
+// After "DrawNumber" could not follow and the old draw file could not be put
+// back either: the draw file holds the new draw, the old one is kept aside.
+TEST_F(DrawFile, ASaveLeftHalfDoneIsFinishedByDrawNumberAlone) {
+    const std::string old700 = "700\nX0102030405060708\nZ09101112\n";
+    const std::string new700 = "700\r\nX0512192331400703\r\n\r\n";
+    const CurrentDraw draw{"700", "X0512192331400703", ""};
+    using Files = std::map<std::string, std::string>;
+    const struct {
+        const char* name;
+        const char* folder;  // stands where "DrawNumber" goes
+        files::PairWritten result;
+        Files after;
+    } cases[] = {
+        {"DrawNumber follows", nullptr, files::PairWritten::Both, {{"DrawNumber", "700\r\n"}, {"700", new700}}},
+        {"DrawNumber fails again",
+         "DrawNumber",
+         files::PairWritten::FirstOnly,
+         {{"700", new700}, {".700.old", old700}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedTempFolder folder;
+        put("700", new700);
+        put(".700.old", old700);
+        if (c.folder) {
+            std::filesystem::create_directory(c.folder);
+        } else {
+            put("DrawNumber", "725\r\n");
+        }
+        EXPECT_EQ(draws::finishCurrentDraw(draw), c.result);
+        EXPECT_EQ(snapshot(), c.after);
+    }
+}
+
 TEST_F(DrawFile, PowerballIsShownFrom711ByTheStrictNumber) {
     const struct {
         const char* drawNo;

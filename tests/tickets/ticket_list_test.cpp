@@ -61,7 +61,9 @@ TEST_F(TicketList, DeleteFindsOnlyAListedTicketThatExists) {
         {"Strike # 3", false},                                                                       // another game's
         {"Lotto # ", false},   {"", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(tickets::isListedTicket(games::lotto.ticketPrefix, c.name), c.found) << c.name;
-    EXPECT_TRUE(tickets::isListedTicket(games::strike.ticketPrefix, "Strike # 3"));
+    for (const auto& c : cases) {
+        EXPECT_EQ(tickets::listedTicket(games::lotto.ticketPrefix, c.name) == files::Existence::Present, c.found)
+            << c.name;
+    }
+    EXPECT_EQ(tickets::listedTicket(games::strike.ticketPrefix, "Strike # 3"), files::Existence::Present);
 }
