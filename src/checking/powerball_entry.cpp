@@ -201,7 +201,6 @@ void PowerballScreen::openPowerballColumn(const std::vector<std::string>& fields
     }
     for (int k = 1; k <= 14; ++k) {
         c.TxtPwrBall(k).back = colors::lightYellow;
-        c.TxtPwrBall(k).accessible.description.clear();
         TextBox& box = c.TxtPowerBall(k);
         box.back = colors::lightYellow;
         box.border = Border::None;

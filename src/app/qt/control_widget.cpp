@@ -412,25 +412,23 @@ void ControlWidget::mousePressEvent(QMouseEvent* e) {
     // Nothing below: the click may have closed this window.
 }
 
-void ControlWidget::pressLater() {
-    QTimer::singleShot(0, this, [this] {
+void ControlWidget::feedLater(std::function<void(Form&, Control&)> input) {
+    QTimer::singleShot(0, this, [this, input = std::move(input)] {
         Control* c = control_;
-        host_.feed(form_, [c](Form& f) { f.click(*c); });
+        host_.feed(form_, [c, &input](Form& f) { input(f, *c); });
     });
+}
+
+void ControlWidget::pressLater() {
+    feedLater([](Form& f, Control& c) { f.click(c); });
 }
 
 void ControlWidget::focusLater() {
-    QTimer::singleShot(0, this, [this] {
-        Control* c = control_;
-        host_.feed(form_, [c](Form& f) { f.setFocus(c); });
-    });
+    feedLater([](Form& f, Control& c) { f.setFocus(&c); });
 }
 
 void ControlWidget::clickItemLater(int row) {
-    QTimer::singleShot(0, this, [this, row] {
-        Control* c = control_;
-        host_.feed(form_, [c, row](Form& f) { f.clickListItem(static_cast<ListBox&>(*c), row); });
-    });
+    feedLater([row](Form& f, Control& c) { f.clickListItem(static_cast<ListBox&>(c), row); });
 }
 
 void ControlWidget::wheelEvent(QWheelEvent* e) {

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,9 @@ private:
     };
     using Look = Shown<QRect, QColor, QString, QStringList>;
     using Seen = Shown<Twips, Color, std::string, std::vector<std::string>>;
+
+    // Runs `input` on the control through the host once the current event is done.
+    void feedLater(std::function<void(Form&, Control&)> input);
 
     // True when the control still has the values of `seen_`; else takes them.
     bool unchanged();
