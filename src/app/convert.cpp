@@ -52,6 +52,14 @@ Leading scanLeading(std::string_view text) {
 double valueOf(const Leading& n) {
     if (!n.hasDigits()) return 0.0;
     double v = 0.0;
+    // Nearly every text is a few whole digits (a number box holds two): its
+    // value is exact in a double without the parser, which every entry pass
+    // would otherwise run for every box it compares.
+    if (n.number.size() == n.whole.size() && n.whole.size() <= 15) {
+        for (char c : n.whole) v = v * 10 + (c - '0');
+        if (v == 0.0) return 0.0;
+        return n.negative ? -v : v;
+    }
     const char* first = n.number.data();
     const char* last = first + n.number.size();
     // from_chars does not depend on the locale; "fixed" keeps exponents out.

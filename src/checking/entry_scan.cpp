@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/convert.h"
 
@@ -95,16 +96,28 @@ bool EntryScan::warn(TextBox& box, int k, const std::string& message, bool range
 }
 
 // The pairs (i, j) of the line up to box k, in this order; two empty boxes end
-// the test, so boxes emptied one after another are never compared.
+// the test, so boxes emptied one after another are never compared. A missing
+// box ends it too.
 bool EntryScan::lineFails(const ControlArray<TextBox>& boxes, int lineStart, int k) const {
     if (rules_.lineTest == LineTest::None) return false;
-    const double vk = value(boxes(k));
+    // Each box of the line is read once: a pass tests every complete box again.
+    std::vector<LineBox>& line = line_;
+    line.clear();
     for (int i = std::max(lineStart, 1); i <= k; ++i) {
-        for (int j = i + 1; j <= k; ++j) {
-            if (!boxes.has(i) || !boxes.has(j)) return false;
-            if (isEmpty(boxes(i)) && isEmpty(boxes(j))) return false;
-            const double vi = value(boxes(i));
-            const double vj = value(boxes(j));
+        LineBox& b = line.emplace_back();
+        if (!boxes.has(i)) continue;
+        b.present = true;
+        b.empty = isEmpty(boxes(i));
+        b.value = value(boxes(i));
+    }
+    if (line.empty()) return false;
+    const double vk = line.back().value;  // box k, which the pass is testing
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        for (std::size_t j = i + 1; j < line.size(); ++j) {
+            if (!line[i].present || !line[j].present) return false;
+            if (line[i].empty && line[j].empty) return false;
+            const double vi = line[i].value;
+            const double vj = line[j].value;
             const bool fails = rules_.lineTest == LineTest::Order ? (vi >= vj || vk == vi) : (vi == vj || vk == vi);
             if (fails) return true;
         }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/dialogs.h"
 #include "app/form.h"
@@ -83,6 +84,12 @@ private:
 
     Dialogs& dialogs_;
     EntryRules rules_;
+    // The boxes of the line under test, as lineFails read them; kept to spare an allocation per test.
+    struct LineBox {
+        bool present = false, empty = false;
+        double value = 0;
+    };
+    mutable std::vector<LineBox> line_;
 };
 
 }  // namespace ps
